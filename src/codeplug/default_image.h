@@ -1,0 +1,13 @@
+#pragma once
+
+#include "codeplug/settings.h"
+
+namespace tq83rd {
+
+// The image that stands in for a pager's contents when there are none to start from.
+[[nodiscard]] CodeplugImage read_default_codeplug(PagerType type);
+
+// Loads and decodes the default image of settings.pager_type, and marks every address as changed.
+void reset_codeplug_to_defaults(Settings& settings);
+
+}  // namespace tq83rd
