@@ -12,12 +12,12 @@
 
 #include "codeplug/image.h"
 #include "codeplug/pager_type.h"
+#include "common/scrambler.h"
 
 namespace tq83rd {
 
 inline constexpr int ADDRESS_COUNT = 16;
 inline constexpr int MESSAGE_CHARSET_COUNT = 4;
-inline constexpr int PASSWORD_LENGTH = 10;
 inline constexpr int IDENTITY_LENGTH = 10;  // serial number and inventory number
 inline constexpr int GREETING_LENGTH = 20;
 
