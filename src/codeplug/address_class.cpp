@@ -1,0 +1,65 @@
+#include "codeplug/address_class.h"
+
+#include <charconv>
+#include <limits>
+
+namespace tq83rd {
+namespace {
+
+struct AddressBlock {
+    std::uint32_t first;
+    std::uint32_t last;
+
+    bool holds(std::uint32_t address) const { return first <= address && address <= last; }
+    std::uint32_t size() const { return last - first + 1; }
+};
+
+constexpr AddressBlock LOW_SHORT_BLOCK{1, 1'933'312};
+constexpr AddressBlock HIGH_SHORT_BLOCK{2'009'088, 2'025'471};
+constexpr AddressBlock PLACEHOLDER_BLOCK{2'029'600, 2'029'615};
+constexpr AddressBlock LONG_BLOCK{2'101'249, 999'999'999};
+
+}  // namespace
+
+AddressClass classify_pager_address(std::uint32_t address, LongAddresses long_addresses) {
+    if (address == 0) return AddressClass::Zero;
+    if (LOW_SHORT_BLOCK.holds(address) || HIGH_SHORT_BLOCK.holds(address) ||
+        PLACEHOLDER_BLOCK.holds(address)) {
+        return AddressClass::Short;
+    }
+    if (LONG_BLOCK.holds(address) && long_addresses == LongAddresses::Allowed) {
+        return AddressClass::Long;
+    }
+    return AddressClass::Invalid;
+}
+
+AddressClass classify_pager_address(std::string_view decimal_address,
+                                    LongAddresses long_addresses) {
+    return classify_pager_address(address_value(decimal_address), long_addresses);
+}
+
+std::uint32_t address_value(std::string_view decimal_address) {
+    const std::size_t start = decimal_address.find_first_not_of(' ');
+    if (start == std::string_view::npos) return 0;
+    decimal_address.remove_prefix(start);
+
+    std::uint32_t value = 0;
+    const char* const digits = decimal_address.data();
+    const bool overflows = std::from_chars(digits, digits + decimal_address.size(), value).ec ==
+                           std::errc::result_out_of_range;
+    return overflows ? std::numeric_limits<std::uint32_t>::max() : value;
+}
+
+bool is_placeholder_address(std::uint32_t address) {
+    return PLACEHOLDER_BLOCK.holds(address);
+}
+
+std::uint32_t advance_address(std::uint32_t address, std::uint32_t step) {
+    const std::uint32_t next = address + step;
+    for (const AddressBlock& block : {LOW_SHORT_BLOCK, HIGH_SHORT_BLOCK, LONG_BLOCK}) {
+        if (block.holds(address) && next > block.last) return next - block.size();
+    }
+    return next;
+}
+
+}  // namespace tq83rd
