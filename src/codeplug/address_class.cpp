@@ -1,7 +1,9 @@
 #include "codeplug/address_class.h"
 
-#include <charconv>
+#include <algorithm>
 #include <limits>
+
+#include "common/text.h"
 
 namespace tq83rd {
 namespace {
@@ -39,15 +41,8 @@ AddressClass classify_pager_address(std::string_view decimal_address,
 }
 
 std::uint32_t address_value(std::string_view decimal_address) {
-    const std::size_t start = decimal_address.find_first_not_of(' ');
-    if (start == std::string_view::npos) return 0;
-    decimal_address.remove_prefix(start);
-
-    std::uint32_t value = 0;
-    const char* const digits = decimal_address.data();
-    const bool overflows = std::from_chars(digits, digits + decimal_address.size(), value).ec ==
-                           std::errc::result_out_of_range;
-    return overflows ? std::numeric_limits<std::uint32_t>::max() : value;
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+        parse_decimal(decimal_address), 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
 bool is_placeholder_address(std::uint32_t address) {
