@@ -1,0 +1,128 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <termios.h>
+
+#include <ctime>
+
+#include "platform/posix/alsa_speaker.h"
+#include "platform/posix/linux_printers.h"
+#include "platform/posix/linux_serial.h"
+#include "support/scratch_directory.h"
+
+namespace tq83rd {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct StubConsole final : Console {
+    void flush() override {}
+    bool key_waiting() override { return has_key; }
+    int key_descriptor() const override { return -1; }
+
+    bool has_key = false;
+};
+
+// COM2 is a pseudo-terminal, with the test at its far end.
+class LinuxSerialTest : public testing::Test {
+protected:
+    LinuxSerialTest() {
+        unlockpt(far_end.get());
+        std::filesystem::create_symlink(ptsname(far_end.get()), machine / "com2");
+    }
+
+    termios modes() const {
+        termios result{};
+        tcgetattr(far_end.get(), &result);
+        return result;
+    }
+
+    ScratchDirectory machine;
+    FileDescriptor far_end{posix_openpt(O_RDWR | O_NOCTTY)};
+    StubConsole console;
+    LinuxSerialPorts ports{machine.path(), console};
+};
+
+TEST_F(LinuxSerialTest, CarriesEveryByteUnchangedAndPutsTheSettingsBack) {
+    const termios earlier = modes();
+    OpenedPort opened = ports.open(1, {.bit_rate = 1200, .parity = 'E', .data_bits = 7});
+    ASSERT_TRUE(opened.port);
+    const termios in_use = modes();
+    EXPECT_EQ(cfgetospeed(&in_use), speed_t{B1200});
+    for (int value = 0; value < 256; ++value) {
+        std::uint8_t byte = 0;
+        ASSERT_TRUE(opened.port->write(static_cast<std::uint8_t>(value)));
+        ASSERT_EQ(read(far_end.get(), &byte, 1), 1);
+        ASSERT_EQ(write(far_end.get(), &byte, 1), 1);
+        ASSERT_EQ(opened.port->read(10s, Wake::OnByte), value);
+    }
+    opened.port.reset();
+    EXPECT_EQ(modes().c_lflag, earlier.c_lflag);
+    EXPECT_EQ(modes().c_cflag, earlier.c_cflag);
+}
+
+TEST_F(LinuxSerialTest, SaysWhyAPortCannotBeOpened) {
+    EXPECT_EQ(ports.count(), 2);
+    EXPECT_EQ(ports.open(0, {}).error, SerialError::NoUart);
+    machine.write("com1", "no device");
+    EXPECT_EQ(ports.open(0, {}).error, SerialError::NoUart);
+    EXPECT_EQ(ports.open(4, {}).error, SerialError::InvalidPort);
+    EXPECT_EQ(ports.open(1, {.bit_rate = 4801}).error, SerialError::IllegalBitRate);
+    EXPECT_EQ(ports.open(1, {.parity = 'X'}).error, SerialError::IllegalParity);
+    EXPECT_EQ(ports.open(1, {.data_bits = 9}).error, SerialError::IllegalDataBits);
+    EXPECT_EQ(ports.open(1, {.stop_bits = 0}).error, SerialError::IllegalStopBits);
+
+    OpenedPort first = ports.open(1, {});
+    EXPECT_EQ(ports.open(1, {}).error, SerialError::InUse);
+    first.port.reset();
+    EXPECT_EQ(ports.open(1, {}).error, SerialError::None);
+}
+
+TEST_F(LinuxSerialTest, AKeyEndsOnlyTheWaitsThatAskForIt) {
+    const OpenedPort opened = ports.open(1, {});
+    console.has_key = true;
+    const Duration start = monotonic_time();
+    EXPECT_FALSE(opened.port->read(50ms, Wake::OnByte));
+    EXPECT_GE(monotonic_time() - start, 50ms);
+    EXPECT_FALSE(opened.port->read(60s, Wake::OnByteOrKey));
+    EXPECT_LT(monotonic_time() - start, 30s);
+}
+
+TEST_F(LinuxSerialTest, AnUnpluggedAdapterTimesOutWithoutSpinning) {
+    const OpenedPort opened = ports.open(1, {});
+    far_end = FileDescriptor();
+    const Duration start = monotonic_time();
+    const std::clock_t processor_start = std::clock();
+    EXPECT_FALSE(opened.port->read(300ms, Wake::OnByteOrKey));
+    EXPECT_GE(monotonic_time() - start, 300ms);
+    EXPECT_LT(std::clock() - processor_start, CLOCKS_PER_SEC / 30);
+    EXPECT_FALSE(opened.port->write(0xAA));
+}
+
+TEST(LinuxPrinters, AppendsToWhatIsThereAndCreatesNothing) {
+    const ScratchDirectory machine;
+    LinuxPrinters printers(machine.path());
+    EXPECT_FALSE(printers.ready(0));
+    EXPECT_FALSE(printers.write(0, "lost"));
+    machine.write("prn1", "first ");
+    EXPECT_TRUE(printers.ready(0));
+    EXPECT_TRUE(printers.write(0, "second"));
+    EXPECT_EQ(machine.read("prn1"), "first second");
+
+    ASSERT_EQ(mkfifo((machine / "prn2").c_str(), 0600), 0);
+    EXPECT_FALSE(printers.ready(1));  // nobody reads it, and that must not hang
+}
+
+TEST(AlsaSpeaker, WithoutASoundDeviceANoteTakesItsTimeAndSaysNothing) {
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    StubConsole console;
+    AlsaSpeaker speaker(console);
+    testing::internal::CaptureStderr();
+    const Duration start = monotonic_time();
+    speaker.play(2000, 80ms);
+    EXPECT_GE(monotonic_time() - start, 80ms);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+}  // namespace tq83rd
