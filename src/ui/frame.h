@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/revision.h"
 #include "ui/ui.h"
 
 namespace tq83rd {
 
-constexpr std::string_view PROGRAM_REVISION = "R03.04.00";
 constexpr std::string_view PROGRAM_TITLE = "QUARNELL Pager Programming Software";
 constexpr std::string_view PRODUCT_FAMILY = "PRODUCT FAMILY 83R (VANT) Orvessa";
 
