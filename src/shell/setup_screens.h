@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/ui.h"
+
+namespace tq83rd {
+
+// The Setup menu with its communication and colour screens. Changes to ui.config take effect at
+// once; F8 writes them to the configuration file and Esc undoes those not yet written.
+void run_setup_menu(Ui& ui);
+
+}  // namespace tq83rd
