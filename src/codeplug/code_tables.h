@@ -52,9 +52,12 @@ inline constexpr CodeTable FAST_SCROLL_PERIODS{CODE_LIST<4, 8, 16, 24, 32, 48, 6
 inline constexpr CodeTable MEMORY_SIZES{
     CODE_LIST<6, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 116>, 2};
 
-// In seconds.
-inline constexpr CodeTable CLOCK_ADJUSTMENTS{
-    CODE_LIST<0, 1, 2, 3, 4, 5, 6, 7, 8, -1, -2, -3, -4, -5, -6, -7, -8>};
+// Seconds as a signed byte: 0, +1 to +8, -1 to -8.
+inline constexpr CodeTable CLOCK_ADJUST_CODES{
+    CODE_LIST<0, 1, 2, 3, 4, 5, 6, 7, 8, 0xFF, 0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9, 0xF8>};
+
+// Code 2, the only one left out, also means Extended.
+inline constexpr CodeTable IDEO_CANNED_CODES{CODE_LIST<0, 1, 3>, 2};
 
 inline constexpr CodeTable CHARSET_CODES{CODE_LIST<2, 0, 1, 3>};
 inline constexpr CodeTable FUNCTION_MENU_CODES{CODE_LIST<1, 2, 3>};

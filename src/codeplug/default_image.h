@@ -7,7 +7,10 @@ namespace tq83rd {
 // The image that stands in for a pager's contents when there are none to start from.
 [[nodiscard]] CodeplugImage read_default_codeplug(PagerType type);
 
-// Loads and decodes the default image of settings.pager_type, and marks every address as changed.
+// Replaces the image by the default one of settings.pager_type and marks every address as changed.
+void load_default_image(Settings& settings);
+
+// The same, then decodes it, so that every setting has its default.
 void reset_codeplug_to_defaults(Settings& settings);
 
 }  // namespace tq83rd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codeplug/controller_patches.h"
 #include "codeplug/settings.h"
 
 namespace tq83rd {
@@ -11,9 +12,5 @@ enum class EncodeFor { Pager, Archive };
 // firmware and pager_unprogrammed describe. Bytes that no setting owns keep their value. Some
 // settings are normalised in place, so that the screens show what the pager gets.
 void encode_codeplug(Settings& settings, EncodeFor destination);
-
-// Whether the topics reach into the bytes that the firmware's controller patch needs. The encoder
-// then leaves the patch out, so such an image may be stored but must not be programmed.
-[[nodiscard]] bool topics_displace_controller_patch(const Settings& settings);
 
 }  // namespace tq83rd

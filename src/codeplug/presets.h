@@ -9,6 +9,10 @@ namespace tq83rd {
 
 inline constexpr std::string_view DEFAULT_GREETING = "QUARNELL";
 
+constexpr bool is_foreign_charset(int charset_choice) {
+    return charset_choice >= CHARSET_TRADITIONAL && charset_choice <= CHARSET_THAI;
+}
+
 // The greeting that goes with a character set (types '0' and '5'); DEFAULT_GREETING for English.
 [[nodiscard]] std::string preset_greeting(int charset_choice);
 
