@@ -18,7 +18,7 @@ struct AddressBlock {
 
 constexpr AddressBlock LOW_SHORT_BLOCK{1, 1'933'312};
 constexpr AddressBlock HIGH_SHORT_BLOCK{2'009'088, 2'025'471};
-constexpr AddressBlock PLACEHOLDER_BLOCK{2'029'600, 2'029'615};
+constexpr AddressBlock PLACEHOLDER_BLOCK{FIRST_PLACEHOLDER_ADDRESS, 2'029'615};
 constexpr AddressBlock LONG_BLOCK{2'101'249, 999'999'999};
 
 }  // namespace

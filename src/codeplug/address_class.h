@@ -7,16 +7,17 @@ namespace tq83rd {
 
 inline constexpr std::size_t SHORT_ADDRESS_DIGITS = 7;
 inline constexpr std::size_t LONG_ADDRESS_DIGITS = 9;
+inline constexpr std::uint32_t FIRST_PLACEHOLDER_ADDRESS = 2'029'600;
 
 enum class AddressClass { Short, Long, Invalid, Zero };
 
 // A long address takes two records, so only the first record of a pair can hold one.
 enum class LongAddresses { Allowed, Refused };
 
-[[nodiscard]] AddressClass classify_pager_address(std::uint32_t address,
-                                    LongAddresses long_addresses = LongAddresses::Allowed);
-[[nodiscard]] AddressClass classify_pager_address(std::string_view decimal_address,
-                                    LongAddresses long_addresses = LongAddresses::Allowed);
+[[nodiscard]] AddressClass classify_pager_address(
+    std::uint32_t address, LongAddresses long_addresses = LongAddresses::Allowed);
+[[nodiscard]] AddressClass classify_pager_address(
+    std::string_view decimal_address, LongAddresses long_addresses = LongAddresses::Allowed);
 
 // The value of an address text: 0 when it is empty, the largest value when it overflows.
 [[nodiscard]] std::uint32_t address_value(std::string_view decimal_address);

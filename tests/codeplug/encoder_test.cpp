@@ -27,13 +27,16 @@ const std::string TYPE5_PATCH =
     " D5 1C 00 40 20 12 D6 81 D1 51 27 0A D7 51 CC 07 C0 BD EC 7B 20 02 38 38 BD 0E 20 39; 288: DE"
     " DE 8C D6 CA 27 05 8C D6 D1 26 2C D6 8A CE 03 34 3A 1F 00 40 22 1D 00 40 CE 03 6E 3A 3A EC 00"
     " 05 05 C3 20 02 37 36 BD EB 17 38 C4 F7 37 8F BD EA 4F 14 D5 04 BD B2 17 39; 346: 86 71 91 2F"
-    " 27 1C 0F 15 2E 40 C6 9D 5A 26 FD C6 1C D7 2E 97 2F 14 2E 80 86 27 4A 26 FD C6 CE D7 2E 0E 39;";
+    " 27 1C 0F 15 2E 40 C6 9D 5A 26 FD C6 1C D7 2E 97 2F 14 2E 80 86 27 4A 26 FD C6 CE D7 2E 0E "
+    "39;";
 const std::string TYPE6_PATCH = "501: 01; 588: F6 07 E7 C4 1A 27 03 14 D6 80 39;";
 
 TEST(Encoder, GivesEachTypeAndFirmwareItsWholeImage) {
     const std::string plain = "51: 60; 500: 34; 572: 00 00;";
     const std::string international =
-        "51: 66; 500: 34; 572: 00 00; 238: 20 20 20 20 20 20 20 20 20 20 20;";
+        "51: 66; 500: 34; 572: 00 00; 238: 20 20 20 20 20 20 20 20 20 20 20;"
+        "646: 02; 667: 08; 765: 44;";
+    const std::string type6 = international + "7: 31; 768: 1C;";
     struct Case {
         PagerType type;
         Firmware firmware;
@@ -47,9 +50,9 @@ TEST(Encoder, GivesEachTypeAndFirmwareItsWholeImage) {
         {Type1, Firmware::R0300, "", international + TYPE1_PATCH + "55: 17"},
         {Type5, Firmware::Other, "501: 01 01 01; 586: 04 3A", plain + TYPE5_PATCH},
         {Type5, Firmware::R0200, "", plain + TYPE5_PATCH + "501: 01; 586: 04"},
-        {Type6, Firmware::Other, "503: AA; 587: 3A", international + "7: 31; 503: AA; 587: 3A"},
-        {Type6, Firmware::R0401, "", international + TYPE6_PATCH + "7: 31"},
-        {Type6, Firmware::R0402, "", international + TYPE6_PATCH + "7: 31"},
+        {Type6, Firmware::Other, "503: AA; 587: 3A", type6 + "503: AA; 587: 3A"},
+        {Type6, Firmware::R0401, "", type6 + TYPE6_PATCH},
+        {Type6, Firmware::R0402, "", type6 + TYPE6_PATCH},
     };
     for (const Case& c : cases) {
         Settings settings = decoded_default(c.type, c.before);

@@ -22,7 +22,8 @@ public:
         settings.firmware = static_cast<Firmware>(number(0, 5));
         const auto randomise = [this](auto& group, const auto& fields) {
             for (const auto& field : fields) {
-                const int value = number(0, field.codes ? field.codes->size() - 1 : field.place.mask);
+                const int value =
+                    number(0, field.codes ? field.codes->size() - 1 : field.place.mask);
                 std::visit([&](auto setting) { set(group.*setting, value); }, field.setting);
             }
         };
@@ -97,7 +98,8 @@ private:
     void fill_address(Settings& settings, int index) {
         reset_address_record(settings, index);
         const bool follows_long =
-            index % 2 == 1 && classify_record(settings.address_table, index - 1) == AddressClass::Long;
+            index % 2 == 1 &&
+            classify_record(settings.address_table, index - 1) == AddressClass::Long;
         if (follows_long || (index > 0 && number(0, 3) == 0)) return;
 
         AddressRecord& record = settings.address_table.at(index);
@@ -183,6 +185,7 @@ TEST(RoundTrip, FlippingOneOptionChangesOnlyItsOwnBits) {
         Settings base = generator.configuration(type);
         base.cgrom_kind = CgromKind::Thai;
         base.firmware = Firmware::Other;
+        base.features.regular_canned_messages = false;
         encode_codeplug(base, EncodeFor::Pager);
 
         const auto flip_each = [&](const auto&, const auto& fields) {
@@ -194,8 +197,9 @@ TEST(RoundTrip, FlippingOneOptionChangesOnlyItsOwnBits) {
 
                 CodeplugImage flipped = base.codeplug_image;
                 const int old = place.read(flipped);
-                place.write(flipped, !field.codes ? old / 2 + (old == 0)
-                                                  : field.codes->to_code(!field.codes->to_choice(old)));
+                place.write(flipped, !field.codes
+                                         ? old / 2 + (old == 0)
+                                         : field.codes->to_code(!field.codes->to_choice(old)));
                 Settings changed = decoded(type, flipped, base.cgrom_kind);
                 changed.codeplug_image = base.codeplug_image;
                 EXPECT_EQ(changes(flipped, encoded(changed)), "") << "byte " << place.offset;
