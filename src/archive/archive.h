@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "codeplug/settings.h"
+#include "ui/ui.h"
 
 namespace tq83rd {
-
-class Ui;
 
 // Runs the Save screen. True when a file was written; false when the user left without one, or
 // when two addresses are alike.

@@ -94,6 +94,12 @@ bool verify_unique_addresses(const AddressTable& table) {
     return true;
 }
 
+void clamp_line_widths(AddressTable& table) {
+    for (AddressRecord& record : table) {
+        record.line_width = std::min(record.line_width, DEFAULT_LINE_WIDTH);
+    }
+}
+
 void reset_address_record(Settings& settings, int index) {
     AddressRecord& record = settings.address_table[index];
     record.decimal_address.clear();
@@ -186,9 +192,11 @@ MessageTypeChoice map_message_type_to_choice(const AddressRecord& record) {
 
 void map_choice_to_message_type(AddressRecord& record, MessageTypeChoice choice) {
     if (choice == MessageTypeChoice::NotSet) return;
-    const bool receives = choice == MessageTypeChoice::Maildrop || choice == MessageTypeChoice::Both;
+    const bool receives =
+        choice == MessageTypeChoice::Maildrop || choice == MessageTypeChoice::Both;
     record.message_type = receives ? MESSAGE_TYPE_MAILDROP : MESSAGE_TYPE_PERSONAL;
-    record.maildrop = choice == MessageTypeChoice::Maildrop || choice == MessageTypeChoice::Disabled;
+    record.maildrop =
+        choice == MessageTypeChoice::Maildrop || choice == MessageTypeChoice::Disabled;
 }
 
 }  // namespace tq83rd

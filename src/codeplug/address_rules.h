@@ -24,6 +24,9 @@ inline constexpr char DEFAULT_BATTERY_CYCLE[] = "4";
 // True when no two addresses in use are the same.
 [[nodiscard]] bool verify_unique_addresses(const AddressTable& table);
 
+// Lowers every line-width code above 20, the highest that a pager knows.
+void clamp_line_widths(AddressTable& table);
+
 // Empties the record and takes its topics out of the pool.
 void reset_address_record(Settings& settings, int index);
 // Gives working values to whatever is not set, and zeroes the scrambling keys.
