@@ -105,7 +105,7 @@ void normalise_addresses(Settings& settings) {
         }
         if (record.history == YesNo::NotSet) record.history = YesNo::No;
         if (record.alpha_ota == YesNo::NotSet) record.alpha_ota = YesNo::No;
-        // A placeholder must cost no battery: it wakes seldom, and only when address 1 does.
+        // Whatever its record says, a placeholder has the longest cycle and address 1's frame.
         if (holds_placeholder(record)) {
             record.battery_cycle = std::to_string(LAST_BATTERY_CYCLE);
             record.frame = settings.address_table[0].frame;
@@ -129,8 +129,9 @@ void normalise(Settings& settings) {
     }
     if (has_large_image(settings.pager_type)) {
         ReceiverSettings& receiver = settings.receiver;
-        receiver.reference_clock_code = choose_reference_clock(
-            parse_frequency(receiver.frequency_text), settings.pager_type, receiver.receiver_ic_type);
+        receiver.reference_clock_code =
+            choose_reference_clock(parse_frequency(receiver.frequency_text), settings.pager_type,
+                                   receiver.receiver_ic_type);
     }
     normalise_addresses(settings);
 }
@@ -227,8 +228,9 @@ void encode_prompt_and_languages(const Settings& settings, CodeplugImage& image)
     std::ranges::fill(GREETING.in(image), ' ');
     write_greeting(image, trim_leading_spaces(trim_trailing_spaces(prompts.custom_prompt_text)));
 
-    const bool has_graphics = std::ranges::any_of(settings.more_features.graphic_start_address,
-                                                  [](char digit) { return parse_hex_digit(digit); });
+    const bool has_graphics =
+        std::ranges::any_of(settings.more_features.graphic_start_address,
+                            [](char digit) { return parse_hex_digit(digit); });
     write_hex(image, GRAPHIC_START, has_graphics ? GRAPHIC_START_INTERNATIONAL : "");
 
     std::ranges::transform(prompts.message_charsets, MESSAGE_LANGUAGES.in(image).begin(),
