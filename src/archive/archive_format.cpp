@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "codeplug/byte_map.h"
 #include "common/text.h"
 
 namespace tq83rd {
@@ -26,7 +27,7 @@ constexpr std::size_t BYTES_PER_RECORD = 16;
 
 constexpr std::size_t HEADER_DATA_BYTES = 6;
 constexpr std::uint8_t HEADER_MARKER = 0x80;
-constexpr std::size_t IMAGE_TYPE_BYTE = 1;
+constexpr std::size_t IMAGE_TYPE_BYTE = byte_map::TYPE_CHARACTER.offset;
 
 struct DataRecord {
     std::size_t address = 0;
@@ -66,7 +67,7 @@ std::optional<Bytes> parse_record_bytes(std::string_view line) {
     return bytes;
 }
 
-// Files in the field carry wrong header checksums and types, so neither is looked at.
+// Neither its checksum nor its pager type is looked at: the image names its own type.
 std::optional<CgromKind> parse_header_record(std::string_view line) {
     const auto bytes = parse_record_bytes(trim_trailing_spaces(line));
     constexpr std::size_t SIZE = FRAMING_BYTES + HEADER_DATA_BYTES;

@@ -3,6 +3,7 @@
 #include "archive/archive.h"
 #include "archive/archive_directory.h"
 #include "archive/archive_screen.h"
+#include "codeplug/byte_map.h"
 #include "codeplug/decoder.h"
 #include "codeplug/default_image.h"
 #include "codeplug/presets.h"
@@ -21,9 +22,6 @@ constexpr int LIST_ROWS = 7;
 constexpr int LIST_COLUMNS = 5;
 constexpr int LIST_COLUMN_WIDTH = 15;
 constexpr Rect DEFAULT_CAPTION_AREA{23, 58, 24, 64};
-
-// Image byte 7 is '0' when the image was made for the firmware that needs the controller patch.
-constexpr std::size_t IMAGE_REVISION_BYTE = 7;
 
 using Names = std::vector<std::string>;
 
@@ -54,8 +52,9 @@ void take_over(Ui& ui, const ArchivedImage& archived, Settings& settings) {
     if (decode_codeplug(settings) == DecodeResult::TopicsDeleted) {
         show_message(ui, MessageCode::AllTopicsDeleted);
     }
+    // Room is kept for the controller patch, but topics that already use it stay.
     if (!is_international(settings.pager_type) && !settings.more_features.auto_message_preview &&
-        archived.image[IMAGE_REVISION_BYTE] == '0') {
+        byte_map::FAMILY_CODE.in(archived.image).back() == '0') {
         settings.topic_pool.capacity = TOPIC_POOL_SIZE_PATCHED;
     }
     if (settings.pager_type == PagerType::Type6) show_message(ui, check_topic_memory(settings));

@@ -51,7 +51,7 @@ std::string format_print_date(const DateTime& now) {
 std::string page_head(const PageLayout& layout, const DateTime& now) {
     std::string head(layout.form_feed_before ? FORM_FEED : "");
     head.append(LINE_END).append(LINE_END);
-    // The zero byte belongs to the header; printers ignore it.
+    // The zero byte is part of the report's format.
     if (layout.date_header) head.append(format_print_date(now) + '\0').append(LINE_END);
     return head;
 }
