@@ -64,8 +64,8 @@ public:
     [[nodiscard]] virtual bool make_directory(std::string_view path) = 0;
     // Of the drive that holds the directory; nothing when there is no such directory.
     [[nodiscard]] virtual std::optional<DriveSpace> drive_space(std::string_view directory) = 0;
-    // 'A' to 'Z'; nothing when the working directory lies on no drive.
-    [[nodiscard]] virtual std::optional<char> current_drive() const = 0;
+    // Such as "A:\" or "C:\TQ83RD"; nothing when the working directory lies on no drive.
+    [[nodiscard]] virtual std::optional<std::string> current_directory() const = 0;
 };
 
 }  // namespace tq83rd

@@ -12,15 +12,6 @@ struct Stroke {
     char character;
 };
 
-// Later strokes cover earlier ones.
-constexpr Stroke FRAME[] = {
-    {{0, 1, 0, 78}, '\xCD'},  {{5, 1, 5, 78}, '\xCD'},    {{21, 1, 21, 78}, '\xC4'},
-    {{1, 0, 20, 0}, '\xBA'},  {{1, 39, 4, 39}, '\xBA'},   {{1, 79, 20, 79}, '\xBA'},
-    {{0, 0, 0, 0}, '\xC9'},   {{0, 39, 0, 39}, '\xCB'},   {{0, 79, 0, 79}, '\xBB'},
-    {{5, 0, 5, 0}, '\xCC'},   {{5, 39, 5, 39}, '\xCA'},   {{5, 79, 5, 79}, '\xB9'},
-    {{21, 0, 21, 0}, '\xD3'}, {{21, 79, 21, 79}, '\xBD'},
-};
-
 constexpr Label FRAME_TEXTS[] = {
     {{1, 1}, PROGRAM_TITLE}, {{2, 1}, PRODUCT_FAMILY}, {{22, 2}, "F1"},  {{22, 10}, "F2"},
     {{22, 18}, "F3"},        {{22, 26}, "F4"},         {{22, 34}, "F5"}, {{22, 42}, "F6"},
@@ -30,11 +21,23 @@ constexpr Label FRAME_TEXTS[] = {
 
 }  // namespace
 
-void draw_screen_frame(Ui& ui, std::string_view tag, std::initializer_list<Label> captions) {
+void draw_frame_lines(Ui& ui, int bottom) {
+    // Later strokes cover earlier ones.
+    const Stroke strokes[] = {
+        {{0, 1, 0, 78}, '\xCD'}, {{5, 1, 5, 78}, '\xCD'}, {{bottom, 1, bottom, 78}, '\xC4'},
+        {{1, 0, bottom, 0}, '\xBA'}, {{1, 39, 4, 39}, '\xBA'}, {{1, 79, bottom, 79}, '\xBA'},
+        {{0, 0, 0, 0}, '\xC9'}, {{0, 39, 0, 39}, '\xCB'}, {{0, 79, 0, 79}, '\xBB'},
+        {{5, 0, 5, 0}, '\xCC'}, {{5, 39, 5, 39}, '\xCA'}, {{5, 79, 5, 79}, '\xB9'},
+        {{bottom, 0, bottom, 0}, '\xD3'}, {{bottom, 79, bottom, 79}, '\xBD'},
+    };
     ui.screen.clear_window(WHOLE_SCREEN, ui.attribute(Style::Text));
-    for (const Stroke& stroke : FRAME) {
+    for (const Stroke& stroke : strokes) {
         ui.screen.fill(stroke.area, stroke.character, ui.attribute(Style::Outline));
     }
+}
+
+void draw_screen_frame(Ui& ui, std::string_view tag, std::initializer_list<Label> captions) {
+    draw_frame_lines(ui, 21);
     ui.put_labels(FRAME_TEXTS, Style::Heading);
     ui.put_labels(captions, Style::Heading);
     ui.put({4, 1}, tag, Style::Status);

@@ -12,6 +12,8 @@ constexpr std::string_view PRODUCT_FAMILY = "PRODUCT FAMILY 83R (VANT) Orvessa";
 constexpr Position PROMPT_AT{1, 41};
 constexpr Position NOTICE_AT{4, 41};
 
+// Clears the screen and draws the two panes and the work area, which ends in row `bottom`.
+void draw_frame_lines(Ui& ui, int bottom);
 // Clears the screen and draws the frame, the screen's tag and the captions of its function keys.
 void draw_screen_frame(Ui& ui, std::string_view tag, std::initializer_list<Label> captions = {});
 

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(LinuxDisksTest, FindsDosPathsWhateverTheirCaseAndNeverAboveTheRoot) {
     LinuxDisks disks = disks_in("c/Pager");
-    EXPECT_EQ(disks.current_drive(), 'C');
+    EXPECT_EQ(disks.current_directory(), "C:\\Pager");
     for (const char* path : {"C:\\PAGER\\ARC\\ONE.CFG", "arc\\One.Cfg", "c:arc/one.cfg",
                              "\\pager\\.\\\\arc\\one.cfg"}) {
         EXPECT_EQ(disks.read_file(path, 100), "first") << path;
@@ -46,7 +46,7 @@ TEST_F(LinuxDisksTest, FindsDosPathsWhateverTheirCaseAndNeverAboveTheRoot) {
 TEST_F(LinuxDisksTest, WorksInADirectoryThatLiesOnNoDrive) {
     machine.write("cd/tq83rd.fil", "settings");
     LinuxDisks disks = disks_in("cd");
-    EXPECT_EQ(disks.current_drive(), std::nullopt);
+    EXPECT_EQ(disks.current_directory(), std::nullopt);
     EXPECT_EQ(disks.read_file("TQ83RD.FIL", 100), "settings");
     EXPECT_EQ(disks.read_file("..\\top", 100), std::nullopt);
     EXPECT_EQ(disks.read_file("C:top", 100), "root of C");

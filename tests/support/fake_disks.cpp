@@ -123,8 +123,8 @@ std::optional<DriveSpace> FakeDisks::drive_space(std::string_view directory) {
     return found != space.end() ? found->second : DriveSpace{8ULL << 30, 4ULL << 30};
 }
 
-std::optional<char> FakeDisks::current_drive() const {
-    return working_directory.front();
+std::optional<std::string> FakeDisks::current_directory() const {
+    return working_directory;
 }
 
 }  // namespace tq83rd

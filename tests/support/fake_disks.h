@@ -15,6 +15,11 @@ public:
     // Both create the drive and the directories above.
     void add_directory(std::string_view path);
     void add_file(std::string_view path, std::string_view contents, bool executable = false);
+    // Takes every drive away.
+    void clear() {
+        directories_.clear();
+        files_.clear();
+    }
     void remove_file(std::string_view path) { files_.erase(resolve(path)); }
     [[nodiscard]] std::optional<std::string> file(std::string_view path) const;
 
@@ -33,7 +38,7 @@ public:
     std::optional<std::vector<DirectoryEntry>> list_directory(std::string_view path) override;
     bool make_directory(std::string_view path) override;
     std::optional<DriveSpace> drive_space(std::string_view directory) override;
-    [[nodiscard]] std::optional<char> current_drive() const override;
+    [[nodiscard]] std::optional<std::string> current_directory() const override;
 
 private:
     struct File {

@@ -110,8 +110,12 @@ std::optional<DriveSpace> LinuxDisks::drive_space(std::string_view directory) {
     return result;
 }
 
-std::optional<char> LinuxDisks::current_drive() const {
-    return drives_.working_directory().drive;
+std::optional<std::string> LinuxDisks::current_directory() const {
+    const Location& directory = drives_.working_directory();
+    if (!directory.drive) return std::nullopt;
+    std::string path{*directory.drive, ':'};
+    for (const std::string& name : directory.names) path += '\\' + name;
+    return directory.names.empty() ? path + '\\' : path;
 }
 
 std::error_code LinuxDisks::attempt(std::string_view path, int fault_code,

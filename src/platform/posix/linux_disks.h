@@ -20,7 +20,7 @@ public:
         std::string_view path) override;
     [[nodiscard]] bool make_directory(std::string_view path) override;
     [[nodiscard]] std::optional<DriveSpace> drive_space(std::string_view directory) override;
-    [[nodiscard]] std::optional<char> current_drive() const override;
+    [[nodiscard]] std::optional<std::string> current_directory() const override;
 
 private:
     using Operation = std::function<std::error_code(const Location&)>;

@@ -1,0 +1,259 @@
+#include "setup/installer.h"
+
+#include "common/scrambler.h"
+#include "common/text.h"
+#include "support/fake_pc.h"
+
+namespace tq83rd {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::Not;
+
+constexpr std::string_view CONFIG_PATH = "C:\\TQ83RD\\TQ83RD.FIL";
+
+// A PC with the diskette in A: and an empty C:.
+struct NewPc : FakePc {
+    explicit NewPc(int mode = COLOR_VIDEO_MODE) : FakePc(mode) {
+        disks.clear();
+        disks.add_directory("C:\\");
+        disks.add_file("A:\\SETUP.EXE", "installer", true);
+        disks.add_file("A:\\TQ83RD.EXE", "program", true);
+        disks.add_file("A:\\TQ83RD.HLP", "help");
+        disks.space['A'].total_bytes = 2847 * 512;
+        disks.working_directory = "A:\\";
+    }
+
+    FakePc& open_form() { return press(KEY_ENTER, 2); }
+    FakePc& accept_defaults() { return open_form().press({KEY_F10, KEY_ENTER}); }
+
+    // The exit code; nothing when the installer still waits after the script.
+    std::optional<int> setup() {
+        std::optional<int> code;
+        run([&] { code = run_installer(machine); });
+        return code;
+    }
+
+    bool nothing_installed() { return disks.list_directory("C:\\").value().empty(); }
+};
+
+TEST(Installer, InstallsTheDefaultsAndGivesTheScreenBack) {
+    NewPc pc;
+    pc.ui.put({3, 0}, "A:\\>setup");
+    pc.ui.screen.set_cursor({4, 0});
+    const ScreenImage before = pc.screen();
+    pc.accept_defaults()
+        .expect(AllOf(Shows(0, 0, "Creating directory C:\\TQ83RD "),
+                      Shows(1, 0, "Creating directory C:\\TQ83RD\\ARC"),
+                      Shows(3, 0, "Copying files..."),
+                      Shows(5, 0, "The Pager Programming Software setup is complete.")))
+        .press(KEY_SPACE);
+    EXPECT_EQ(pc.setup(), 0);
+
+    const std::string blanks = scramble_text("          ");
+    EXPECT_EQ(pc.disks.file(CONFIG_PATH),
+              "C:\\TQ83RD\\ARC\r\n" + blanks +
+                  "\r\nCOM1:\r\n4800\r\nNone\r\n8\r\n1\r\nPRN1:\r\n0A0A0A0A0F0F0A0106\r\n" + blanks +
+                  "\r\n600\r\n1\r\n1\r\n210\r\n0\r\n0\r\n");
+    EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"), "program");
+    EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.HLP"), "help");
+    EXPECT_THAT(pc.disks.list_directory("C:\\TQ83RD").value(),
+                Contains(Field(&DirectoryEntry::executable, true)).Times(2));
+    EXPECT_EQ(pc.bells, 2);
+    EXPECT_EQ(pc.screen(), before);
+    EXPECT_EQ(pc.screen().cursor, (Position{3, 0}));
+    EXPECT_TRUE(pc.screen().cursor_visible);
+}
+
+TEST(Installer, StoresWhatTheFormSaysAndNeverShowsThePassword) {
+    NewPc pc;
+    pc.disks.add_directory("D:\\");
+    pc.open_form().type("ad\t").type("a&b\\c;d  \t").press(KEY_DEL, 10).type("\t \t   \tse-cret7");
+    pc.expect(Shows(21, 43, "....... ")).press(KEY_F10).press(KEY_ENTER, 2);
+    EXPECT_EQ(pc.setup(), 0);
+
+    const auto lines = split_lines(pc.disks.file("D:\\A&B\\C;D\\TQ83RD.FIL").value());
+    EXPECT_THAT((std::vector{lines[0], lines[2], lines[7]}), ElementsAre("D:\\", "COM2:", "COM2:"));
+    EXPECT_EQ(unscramble_text(lines[1]), "SECRET7   ");
+    EXPECT_EQ(lines[9], lines[1]);
+    EXPECT_EQ(pc.times_shown("SECRET"), 0);
+    EXPECT_EQ(pc.bells, 4);  // drive A, the hyphen, and two at the end
+}
+
+TEST(Installer, InstallingAgainReplacesTheSettingsAndKeepsTheArchive) {
+    NewPc pc;
+    pc.disks.add_file(CONFIG_PATH, "old");
+    pc.disks.add_file("A:\\TQ83RD.FIL", "stray");
+    pc.disks.add_file("C:\\TQ83RD\\ARC\\SHOP.CFG", "stored");
+    pc.accept_defaults().type("y").type("n");
+    EXPECT_EQ(pc.setup(), 1);
+    EXPECT_EQ(pc.disks.file(CONFIG_PATH), "old");
+    EXPECT_FALSE(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"));
+
+    pc.accept_defaults().type("yY");
+    pc.expect(Shows(1, 0, "Directory C:\\TQ83RD\\ARC already exists. Is it OK? [Y:N] Y")).type(" ");
+    EXPECT_EQ(pc.setup(), 0);
+    EXPECT_THAT(pc.disks.file(CONFIG_PATH).value(), testing::StartsWith("C:\\TQ83RD\\ARC\r\n"));
+    EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\ARC\\SHOP.CFG"), "stored");
+    EXPECT_FALSE(pc.disks.file("C:\\TQ83RD.FIL"));
+}
+
+TEST(Installer, RunsOnlyFromTheRootOfItsDiskette) {
+    for (const char* directory : {"C:\\", "A:\\SUB", "B:\\"}) {
+        NewPc pc;
+        pc.disks.add_file("C:\\SETUP.EXE", "");
+        pc.disks.add_file("A:\\SUB\\SETUP.EXE", "");
+        pc.disks.add_directory("B:\\");
+        pc.disks.working_directory = directory;
+        pc.type(" ").expect(Shows(12, 5, "You must run SETUP from the floppy")).type(" ");
+        EXPECT_EQ(pc.setup(), 1) << directory;
+    }
+}
+
+TEST(Installer, EscapeLeavesAtEveryStage) {
+    for (const std::size_t stage : {1, 2, 3}) {
+        NewPc pc;
+        for (std::size_t i = 0; i < stage; ++i) pc.press(KEY_F10);
+        pc.press(KEY_ESC);
+        EXPECT_EQ(pc.setup(), 1);
+        EXPECT_TRUE(pc.nothing_installed());
+    }
+}
+
+TEST(Installer, WordsTheDiskPromptByTheKindOfDiskette) {
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {2847 * 512, "disk is in source drive A:"},
+        {713 * 1024, "disk is in source drive A:"},
+        {2371 * 512, "disk #1 is in source drive"},
+        {354 * 1024, "disk #1 is in source drive"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        NewPc pc;
+        pc.disks.space['A'].total_bytes = bytes;
+        pc.open_form().press(KEY_F10).expect(ShowsText(text)).press(KEY_ESC);
+        EXPECT_EQ(pc.setup(), 1);
+    }
+}
+
+TEST(Installer, ADiskErrorIsRetriedByAnyKeyAndADriveNotReadyAllowsOnlyEscape) {
+    NewPc pc;
+    pc.disks.fault = [](std::string_view operation, const std::string&) {
+        return operation == "space" ? std::optional(CriticalError{2, 'A'}) : std::nullopt;
+    };
+    pc.press({KEY_ENTER, KEY_ESC}).expect(Shows(12, 22, "ERROR: Drive Not Ready on drive A:"));
+    pc.then([&] { EXPECT_EQ(pc.screen().attribute(12, 22), 0x34); }).type("a");
+    pc.press({KEY_ENTER, KEY_F10, KEY_ENTER}).expect(Shows(8, 26, "Source drive A: is not ready."));
+    pc.press(KEY_ESC);
+    EXPECT_EQ(pc.setup(), 1);
+}
+
+TEST(Installer, Needs400KilobytesCountedIn64Bits) {
+    for (const std::uint64_t free_bytes : {400ULL * 1024, 1ULL << 32}) {
+        NewPc pc;
+        pc.disks.space['C'].free_bytes = free_bytes;
+        pc.accept_defaults().type(" ");
+        EXPECT_EQ(pc.setup(), 0);
+    }
+    NewPc pc;
+    pc.disks.space['C'].free_bytes = 400 * 1024 - 1;
+    pc.accept_defaults().expect(Shows(2, 0, "You only have 399K bytes available")).type(" ");
+    EXPECT_EQ(pc.setup(), 1);
+    EXPECT_TRUE(pc.nothing_installed());
+}
+
+TEST(Installer, NamesTheStepThatFailedAndDoesNotClaimSuccess) {
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {"mkdir", "C:\\TQ83RD\\ARC", "cannot create directory C:\\TQ83RD\\ARC"},
+        {"write", "C:\\TQ83RD\\TQ83RD.FIL", "cannot write C:\\TQ83RD\\TQ83RD.FIL"},
+        {"list", "A:", "cannot read the files in A:\\"},
+        {"read", "A:\\TQ83RD.HLP", "cannot read A:\\TQ83RD.HLP"},
+        {"write", "C:\\TQ83RD\\TQ83RD.EXE", "cannot write C:\\TQ83RD\\TQ83RD.EXE"},
+    };
+    for (const auto& failing : cases) {
+        NewPc pc;
+        pc.disks.fault = [&](std::string_view operation, const std::string& path) {
+            const bool fails = operation == std::get<0>(failing) && path == std::get<1>(failing);
+            return fails ? std::optional(CriticalError{10, path[0]}) : std::nullopt;
+        };
+        pc.accept_defaults().type("i").expect(ShowsText(std::get<2>(failing))).type(" ");
+        EXPECT_EQ(pc.setup(), 1);
+        EXPECT_EQ(pc.times_shown("complete"), 0);
+    }
+}
+
+TEST(Installer, TheConsoleScrollsUnderADeepPath) {
+    NewPc pc;
+    pc.open_form().type("\tA\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\tB/B/B/B/B/B/B/B");
+    pc.press({KEY_F10, KEY_ENTER}).expect(Shows(23, 0, "Press any key to continue.")).type(" ");
+    EXPECT_EQ(pc.setup(), 0);
+}
+
+TEST(InstallForm, RefusesADriveOrPathThatCannotWorkAndStaysOpen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"e", "E: is not a valid drive"},
+        {"\tC:", "Leave out the drive"},
+        {"\t\tA*", "The archive path is not valid"},
+        {"\t?", "must not contain * or ?"},
+        {"\t\x01", "control character"},
+        {"\t..\\", "must not contain .."},
+        {"\tA/..  ", "must not contain .."},
+    };
+    for (const auto& [keys, text] : cases) {
+        NewPc pc;
+        pc.open_form().type(keys).press(KEY_F10).expect(ShowsText(text)).type(" ");
+        EXPECT_EQ(pc.setup(), std::nullopt);
+        EXPECT_THAT(pc.screen(), AllOf(ShowsText("F10 - Done"), Not(ShowsText("ERROR"))));
+    }
+    NewPc pc;
+    pc.open_form().press({KEY_DEL, KEY_F10}).expect(Shows(12, 28, " : is not a valid drive"));
+    EXPECT_EQ(pc.setup(), std::nullopt);
+}
+
+TEST(InstallForm, EditsATextInPlace) {
+    NewPc pc;
+    pc.open_form().press({KEY_TAB, KEY_BACKSPACE, KEY_LEFT, KEY_DEL}).expect(Shows(15, 35, "Q83RD "));
+    pc.press({KEY_RIGHT, KEY_RIGHT, KEY_BACKSPACE}).expect(Shows(15, 35, "Q3RD "));
+    pc.press(KEY_RIGHT, 5).type("x").expect(Shows(15, 35, "Q3RD  X "));
+    pc.press(KEY_RIGHT, 50).type("yz").expect(Shows(15, 73, " Z "));
+    pc.press(KEY_DEL).expect(Shows(15, 73, "   "));
+    pc.press({KEY_F2, KEY_CTRL_BREAK}).type("p").expect(Shows(15, 35, "P3RD  X "));
+    EXPECT_EQ(pc.setup(), std::nullopt);
+}
+
+TEST(InstallForm, OffersThePortsThatThereAre) {
+    NewPc pc;
+    pc.port_count = 0;
+    pc.open_form().press({KEY_UP, KEY_SHIFT_TAB}).type("  ").expect(Shows(19, 32, "COM1:"));
+    pc.press({KEY_SPACE, KEY_ALT_B}).expect(Shows(19, 32, "PRN1:"));
+    pc.press({KEY_UP, KEY_SPACE}).expect(Shows(18, 32, "COM1:"));
+    pc.then([&] { pc.port_count = 7; }).type("   ").expect(Shows(18, 32, "COM3:"));
+    pc.type("  ").expect(Shows(18, 32, "COM1:"));
+    pc.press(KEY_END).expect(Shows(1, 41, "Enter password"));
+    pc.press(KEY_DOWN).expect(Shows(1, 41, "Enter Drive character."));
+    EXPECT_EQ(pc.setup(), std::nullopt);
+}
+
+TEST(InstallForm, HasItsOwnColours) {
+    // Text, frame, the field being edited, the key bar and the prompt.
+    const std::pair<int, std::vector<int>> cases[] = {
+        {COLOR_VIDEO_MODE, {0x17, 0x1E, 0x34, 0x47, 0x17}},
+        {MONOCHROME_VIDEO_MODE, {0x07, 0x07, 0x70, 0x70, 0x17}},
+    };
+    for (const auto& [mode, expected] : cases) {
+        NewPc pc(mode);
+        pc.open_form().then([&pc, wanted = expected] {
+            const ScreenImage& screen = pc.screen();
+            EXPECT_EQ((std::vector<int>{screen.attribute(6, 3), screen.attribute(24, 0),
+                                        screen.attribute(13, 32), screen.attribute(22, 1),
+                                        screen.attribute(1, 41)}),
+                      wanted);
+        });
+        EXPECT_EQ(pc.setup(), std::nullopt);
+    }
+}
+
+}  // namespace
+}  // namespace tq83rd
