@@ -49,6 +49,10 @@ bool is_placeholder_address(std::uint32_t address) {
     return PLACEHOLDER_BLOCK.holds(address);
 }
 
+std::uint32_t placeholder_address(int index) {
+    return PLACEHOLDER_BLOCK.first + static_cast<std::uint32_t>(index);
+}
+
 std::uint32_t advance_address(std::uint32_t address, std::uint32_t step) {
     const std::uint32_t next = address + step;
     for (const AddressBlock& block : {LOW_SHORT_BLOCK, HIGH_SHORT_BLOCK, LONG_BLOCK}) {

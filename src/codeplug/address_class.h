@@ -24,6 +24,8 @@ enum class LongAddresses { Allowed, Refused };
 
 // 2029600 to 2029615, which hold the place of an address to be assigned later.
 [[nodiscard]] bool is_placeholder_address(std::uint32_t address);
+// The one that belongs to a record, counting from 0.
+[[nodiscard]] std::uint32_t placeholder_address(int index);
 
 // The address `step` further on, wrapping round within the block that `address` lies in.
 [[nodiscard]] std::uint32_t advance_address(std::uint32_t address, std::uint32_t step);

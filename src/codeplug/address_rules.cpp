@@ -60,6 +60,28 @@ void set_default_message_type(Settings& settings, int index) {
     record.maildrop = is_maildrop && settings.pager_type != PagerType::Type6;
 }
 
+// The second record of a pair is free only behind a short address.
+bool needs_address(const AddressTable& table, int index) {
+    return index % 2 == 0 ||
+           classify_pager_address(table[index - 1].decimal_address) == AddressClass::Short;
+}
+
+void give_placeholder(AddressTable& table, int index) {
+    AddressRecord& record = table[index];
+    record.decimal_address = std::to_string(placeholder_address(index));
+    record.message_type = MESSAGE_TYPE_MAILDROP;
+    record.maildrop = true;
+    record.address_type = AddressType::Group;
+    record.alpha_format = table[0].alpha_format;
+    record.priority = YesNo::Yes;
+    record.history = YesNo::No;
+    record.alpha_ota = YesNo::No;
+    record.scramble_keys = "000000";
+    record.line_width = DEFAULT_LINE_WIDTH;
+    record.topics_mode = TOPICS_NONE;
+    record.topics_limit = 0;
+}
+
 }  // namespace
 
 bool is_in_use(const AddressRecord& record) {
@@ -92,6 +114,20 @@ bool verify_unique_addresses(const AddressTable& table) {
         if (is_in_use(record) && !seen.insert(value_of(record)).second) return false;
     }
     return true;
+}
+
+bool has_blank_address(const AddressTable& table) {
+    for (int index = 0; index < ADDRESS_COUNT; ++index) {
+        if (table[index].decimal_address.empty() && needs_address(table, index)) return true;
+    }
+    return false;
+}
+
+void fill_blank_addresses(AddressTable& table) {
+    for (int index = 0; index < ADDRESS_COUNT; ++index) {
+        const bool vacant = table[index].decimal_address.empty() || holds_placeholder(table[index]);
+        if (vacant && needs_address(table, index)) give_placeholder(table, index);
+    }
 }
 
 void clamp_line_widths(AddressTable& table) {

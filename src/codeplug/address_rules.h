@@ -24,6 +24,11 @@ inline constexpr char DEFAULT_BATTERY_CYCLE[] = "4";
 // True when no two addresses in use are the same.
 [[nodiscard]] bool verify_unique_addresses(const AddressTable& table);
 
+// Type '6' allows no blank record, other than the second one of a long address.
+[[nodiscard]] bool has_blank_address(const AddressTable& table);
+// Gives each such record, and each that holds a placeholder, the placeholder of its own place.
+void fill_blank_addresses(AddressTable& table);
+
 // Lowers every line-width code above 20, the highest that a pager knows.
 void clamp_line_widths(AddressTable& table);
 
