@@ -36,6 +36,10 @@ public:
         : ui_(context.ui), settings_(context.settings), form_(form) {}
 
     KeyCode run() {
+        if (form_.on_entry) {
+            paint();
+            form_.on_entry(current_);
+        }
         for (;;) {
             paint();
             const std::optional<KeyCode> key = edit_field();
@@ -159,9 +163,17 @@ FieldEditor number_entry(int& value, int width, int painted_digits) {
                 const FieldResult result =
                     edit_text_field(ui, {at, width, DECIMAL_DIGIT_CHARS}, digits);
                 // A number too long for the field must not turn into another by being visited.
-                if (result.changed) value = parse_short(digits);
+                if (result.changed) {
+                    ui.put(at, std::string(std::to_string(value).size(), ' '));
+                    value = parse_short(digits);
+                }
                 return result.key;
             }};
+}
+
+std::vector<Field> join(std::vector<Field> first, const std::vector<Field>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 int neighbour(int field, Move move, int count) {

@@ -69,6 +69,9 @@ struct Field {
     std::function<void(Edit&)> after_edit;
 };
 
+// For a table that is written one column at a time.
+[[nodiscard]] std::vector<Field> join(std::vector<Field> first, const std::vector<Field>& second);
+
 enum class Move { Next, Previous, First, Last, Left, Right };
 
 // Fields are named by their index in the table. Every rule may be left out.
@@ -82,6 +85,9 @@ struct Form {
 
     // Paints what the table does not, after the prompt lines and the values.
     std::function<void(int field)> paint;
+
+    // Runs before the first edit, and may choose another field for it.
+    std::function<void(int& field)> on_entry;
 
     // Sees each key first, and returns true when nothing more is to be done with it.
     std::function<bool(KeyCode key, int field)> on_key;
