@@ -16,11 +16,7 @@ constexpr int FIELD_COUNT = Password + 1;
 constexpr std::string_view PATH_PROMPT = "Enter Drive and Path ( ex: C: ).  ";
 constexpr std::string_view CHOICE_PROMPT = "Use SPACE BAR to select.           ";
 constexpr std::string_view PROMPTS[FIELD_COUNT] = {
-    "Enter Drive character.             ",
-    PATH_PROMPT,
-    PATH_PROMPT,
-    CHOICE_PROMPT,
-    CHOICE_PROMPT,
+    "Enter Drive character.             ", PATH_PROMPT, PATH_PROMPT, CHOICE_PROMPT, CHOICE_PROMPT,
     "Enter password [A..Z, 0..9, SPACE].",
 };
 constexpr Attribute PROMPT_ATTRIBUTE = 0x17;
@@ -72,7 +68,7 @@ void show_install_values(Ui& ui, const InstallSettings& settings) {
     show_install_text_field(ui, PROGRAM_PATH_FIELD, settings.program_path);
     show_install_text_field(ui, ARCHIVE_PATH_FIELD, settings.archive_path);
     ui.put(COM_PORT_AT, COM_PORT_CHOICES[settings.com_port]);
-    ui.put(PRINTER_PORT_AT, PRINTER_PORT_CHOICES[settings.printer_port]);
+    ui.put(PRINTER_PORT_AT, INSTALL_PRINTER_CHOICES[settings.printer_port]);
     show_install_text_field(ui, PASSWORD_FIELD, settings.password);
 }
 
@@ -91,7 +87,7 @@ KeyCode edit_field(Ui& ui, Field field, InstallSettings& settings) {
         case PrinterPort:
             return cycle_install_choice(
                 ui, PRINTER_PORT_AT,
-                ChoiceList(PRINTER_PORT_CHOICES).first(PARALLEL_PRINTER_COUNT + ports),
+                ChoiceList(INSTALL_PRINTER_CHOICES).first(PARALLEL_PRINTER_COUNT + ports),
                 settings.printer_port);
         case Password:
             break;

@@ -3,11 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "ui/choices.h"
+
 namespace tq83rd {
 
-constexpr std::string_view COM_PORT_CHOICES[] = {"COM1:", "COM2:", "COM3:", "COM4:"};
-constexpr std::string_view PRINTER_PORT_CHOICES[] = {"PRN1:", "PRN2:", "COM1:",
-                                                     "COM2:", "COM3:", "COM4:"};
+constexpr std::string_view INSTALL_PRINTER_CHOICES[] = {
+    "PRN1:", "PRN2:", "COM1:", "COM2:", "COM3:", "COM4:"};
 constexpr int PARALLEL_PRINTER_COUNT = 2;
 
 // What the form asks for. The paths start at the destination drive's root.

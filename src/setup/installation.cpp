@@ -16,7 +16,7 @@ std::string initial_configuration(const InstallSettings& settings) {
     config.software_password = settings.password;
     config.second_password = settings.password;
     config.download_port.port = COM_PORT_CHOICES[settings.com_port];
-    config.printer_port = PRINTER_PORT_CHOICES[settings.printer_port];
+    config.printer_port = INSTALL_PRINTER_CHOICES[settings.printer_port];
     return format_configuration(config);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "shell/main_menu.h"
+#include "ui/borrowed_screen.h"
 #include "ui/critical_error.h"
 #include "ui/fields.h"
 #include "ui/frame.h"
@@ -15,28 +16,6 @@ namespace {
 
 constexpr int MINIMUM_DOS_VERSION = 330;
 constexpr int MINIMUM_MEMORY_KB = 512;
-constexpr Attribute CONSOLE_ATTRIBUTE = 7;
-
-// Clears the screen, and gives it back as it was found with the cursor one row up.
-class BorrowedScreen {
-public:
-    explicit BorrowedScreen(Screen& screen)
-        : screen_(screen), cursor_(screen.cursor()), contents_(screen, WHOLE_SCREEN) {
-        screen_.clear_window(WHOLE_SCREEN, CONSOLE_ATTRIBUTE);
-        screen_.show_cursor(false);
-    }
-    ~BorrowedScreen() {
-        screen_.show_cursor(true);
-        screen_.set_cursor({std::max(cursor_.row - 1, 0), cursor_.column});
-    }
-    BorrowedScreen(const BorrowedScreen&) = delete;
-    BorrowedScreen& operator=(const BorrowedScreen&) = delete;
-
-private:
-    Screen& screen_;
-    Position cursor_;
-    SavedArea contents_;
-};
 
 MessageCode check_dos_and_memory(Ui& ui) {
     const SystemInfo& system = ui.machine.system;

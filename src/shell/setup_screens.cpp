@@ -12,7 +12,6 @@
 namespace tq83rd {
 namespace {
 
-constexpr std::string_view COM_PORT_CHOICES[] = {"COM1:", "COM2:", "COM3:", "COM4:"};
 constexpr std::string_view PRINTER_PORT_CHOICES[] = {"PRN1:", "PRN2:", "COM1:", "COM2:"};
 constexpr std::string_view COLOR_NAME_CHOICES[] = {
     "Black       ", "Blue        ", "Green       ", "Cyan        ", "Red         ", "Magenta     ",

@@ -16,6 +16,7 @@ using ChoiceList = std::span<const std::string_view>;
 }
 
 constexpr std::string_view YES_NO_CHOICES[] = {"No ", "Yes"};
+constexpr std::string_view COM_PORT_CHOICES[] = {"COM1:", "COM2:", "COM3:", "COM4:"};
 constexpr std::string_view MAILDROP_CHOICES[] = {"DISABLED", "REGULAR ", "SUPER   "};
 constexpr std::string_view MESSAGE_TYPE_CHOICES[] = {"PERSONAL", "MAILDROP", "BOTH    ",
                                                      "DISABLED"};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/config_file.h"
+#include "e2e/terminal.h"
+
+namespace tq83rd {
+
+// A machine directory with the diskette of this build in A: and an empty C:.
+class Workstation {
+public:
+    Workstation() {
+        std::filesystem::create_directory_symlink(BUILD_DIR "/dist", machine / "a");
+        create_directory(machine / "c");
+    }
+
+    // Does what SETUP does, without its screens.
+    void install(const ProgramSettings& settings = {}) const {
+        machine.write("c/TQ83RD/TQ83RD.FIL", format_configuration(settings));
+        copy(machine / "a/TQ83RD.EXE", machine / "c/TQ83RD");
+        copy(machine / "a/TQ83RD.HLP", machine / "c/TQ83RD");
+    }
+
+    [[nodiscard]] Terminal start_setup(const TerminalOptions& options = {}) const {
+        return {machine.path(), machine / "a", "./SETUP.EXE", options};
+    }
+
+    [[nodiscard]] Terminal start_program(const TerminalOptions& options = {}) const {
+        return {machine.path(), machine / "c/TQ83RD", "./TQ83RD.EXE", options};
+    }
+
+    // Puts a simulated pager on COM1. The terminal shows what the pager is asked to do.
+    [[nodiscard]] Terminal start_pager(const std::string& description) const {
+        return {machine.path(), machine.path(),
+                shell_quoted(BUILD_DIR "/simulated_pager") + " com1 " + description};
+    }
+
+    ScratchDirectory machine;
+};
+
+// From the title screen.
+[[nodiscard]] inline testing::AssertionResult reaches_main_menu(const Terminal& terminal) {
+    if (auto title = terminal.shows("R03.04.00"); !title) return title;
+    terminal.press("Space");
+    return terminal.shows("Main;");
+}
+
+}  // namespace tq83rd
