@@ -19,16 +19,31 @@ constexpr Label FRAME_TEXTS[] = {
     {{23, 1}, "HELP"},       {{23, 75}, "EXIT"},
 };
 
+// A notice may cover the banner of sequential mode, which has to come back.
+Rect notice_area(std::string_view notice) {
+    const int right = NOTICE_AT.column + static_cast<int>(notice.size()) - 1;
+    return {NOTICE_AT.row, NOTICE_AT.column, NOTICE_AT.row, right};
+}
+
 }  // namespace
 
 void draw_frame_lines(Ui& ui, int bottom) {
     // Later strokes cover earlier ones.
     const Stroke strokes[] = {
-        {{0, 1, 0, 78}, '\xCD'}, {{5, 1, 5, 78}, '\xCD'}, {{bottom, 1, bottom, 78}, '\xC4'},
-        {{1, 0, bottom, 0}, '\xBA'}, {{1, 39, 4, 39}, '\xBA'}, {{1, 79, bottom, 79}, '\xBA'},
-        {{0, 0, 0, 0}, '\xC9'}, {{0, 39, 0, 39}, '\xCB'}, {{0, 79, 0, 79}, '\xBB'},
-        {{5, 0, 5, 0}, '\xCC'}, {{5, 39, 5, 39}, '\xCA'}, {{5, 79, 5, 79}, '\xB9'},
-        {{bottom, 0, bottom, 0}, '\xD3'}, {{bottom, 79, bottom, 79}, '\xBD'},
+        {{0, 1, 0, 78}, '\xCD'},
+        {{5, 1, 5, 78}, '\xCD'},
+        {{bottom, 1, bottom, 78}, '\xC4'},
+        {{1, 0, bottom, 0}, '\xBA'},
+        {{1, 39, 4, 39}, '\xBA'},
+        {{1, 79, bottom, 79}, '\xBA'},
+        {{0, 0, 0, 0}, '\xC9'},
+        {{0, 39, 0, 39}, '\xCB'},
+        {{0, 79, 0, 79}, '\xBB'},
+        {{5, 0, 5, 0}, '\xCC'},
+        {{5, 39, 5, 39}, '\xCA'},
+        {{5, 79, 5, 79}, '\xB9'},
+        {{bottom, 0, bottom, 0}, '\xD3'},
+        {{bottom, 79, bottom, 79}, '\xBD'},
     };
     ui.screen.clear_window(WHOLE_SCREEN, ui.attribute(Style::Text));
     for (const Stroke& stroke : strokes) {
@@ -44,15 +59,15 @@ void draw_screen_frame(Ui& ui, std::string_view tag, std::initializer_list<Label
 }
 
 void flash_invalid_key(Ui& ui) {
-    ui.put(NOTICE_AT, "Invalid Key", Style::Warning);
+    constexpr std::string_view NOTICE = "Invalid Key";
+    const SavedArea beneath(ui.screen, notice_area(NOTICE));
+    ui.put(NOTICE_AT, NOTICE, Style::Warning);
     ui.screen.bell();
     ui.machine.clock.sleep(200ms);
-    ui.put(NOTICE_AT, "           ", Style::Warning);
 }
 
 void show_revision(Ui& ui) {
-    const int right = NOTICE_AT.column + static_cast<int>(PROGRAM_REVISION.size()) - 1;
-    const SavedArea beneath(ui.screen, {NOTICE_AT.row, NOTICE_AT.column, NOTICE_AT.row, right});
+    const SavedArea beneath(ui.screen, notice_area(PROGRAM_REVISION));
     ui.put(NOTICE_AT, PROGRAM_REVISION, Style::PopupHighlight);
     ui.machine.clock.sleep(1s);
 }
