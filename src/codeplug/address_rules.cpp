@@ -181,6 +181,13 @@ void apply_maildrop_defaults(Settings& settings, int index) {
     if (!is_international(settings.pager_type)) record.topic_count = ALL_TOPICS;
 }
 
+void drop_duplicate_detection_without_addresses(Settings& settings) {
+    if (check_first_address_types(settings.address_table)) return;
+    settings.features.duplicate_detection = false;
+    settings.features.source_independent_duplication = false;
+    settings.features.sequential_lockout_period = 0;
+}
+
 std::string derived_frame(const AddressTable& table, int index) {
     return frame_of(value_of(shared_frame_offset(table, index) ? table.front() : table[index]));
 }

@@ -39,6 +39,9 @@ void normalize_address_record(Settings& settings, int index);
 // Makes the address a Group maildrop address.
 void apply_maildrop_defaults(Settings& settings, int index);
 
+// Duplicate detection and what depends on it need one of addresses 1 to 4.
+void drop_duplicate_detection_without_addresses(Settings& settings);
+
 // The frame that goes with an address. The three addresses above address 1 share its frame.
 [[nodiscard]] std::string derived_frame(const AddressTable& table, int index);
 // Stores the derived frame, which a Group address never shares, and the default battery cycle.

@@ -20,7 +20,6 @@ constexpr std::string_view COM_PORT_CHOICES[] = {"COM1:", "COM2:", "COM3:", "COM
 constexpr std::string_view MAILDROP_CHOICES[] = {"DISABLED", "REGULAR ", "SUPER   "};
 constexpr std::string_view MESSAGE_TYPE_CHOICES[] = {"PERSONAL", "MAILDROP", "BOTH    ",
                                                      "DISABLED"};
-constexpr std::string_view MESSAGE_TYPE_TOPIC_CHOICES[] = {"MAILDROP", "BOTH    "};
 constexpr std::string_view ADDRESS_TYPE_CHOICES[] = {"Individual", "Group     "};
 constexpr std::string_view ALPHA_FORMAT_CHOICES[] = {"ASCII", "IDEO ", "THAI "};
 constexpr std::string_view LINE_WIDTH_ASCII_CHOICES[] = {"20 chars", "26 chars"};

@@ -50,8 +50,9 @@ bool Ui::monochrome() const {
 
 Attribute Ui::attribute(Style style) const {
     if (monochrome()) {
-        return style == Style::Edit || style == Style::Message ? MONOCHROME_REVERSE
-                                                               : MONOCHROME_PLAIN;
+        const bool reverse =
+            style == Style::Edit || style == Style::Message || style == Style::PopupCaption;
+        return reverse ? MONOCHROME_REVERSE : MONOCHROME_PLAIN;
     }
     const ColorScheme& colors = config.colors;
     return make_attribute(style >= Style::Edit ? colors.popup_background : colors.background,

@@ -12,8 +12,8 @@
 
 namespace tq83rd {
 
-// What a text is for, which decides its colours. On a monochrome adapter Edit and Message are
-// reverse video and all others plain.
+// What a text is for, which decides its colours. On a monochrome adapter Edit, Message and
+// PopupCaption are reverse video and all others plain.
 enum class Style {
     // On the screen's background:
     Text,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codeplug/address_rules.h"
+#include "codeplug/byte_map.h"
 #include "codeplug/topic_budget.h"
 #include "codeplug/topic_pool.h"
 #include "common/text.h"
@@ -20,8 +21,11 @@ constexpr int TOPIC_DIGITS = 5;
 constexpr int TOPIC_LABEL_WIDTH = 10;
 
 constexpr Label LIST_TEXTS[] = {
-    {{5, 28}, "SuperMaildrop Topics"},     {{7, 7}, "Available Memory:"}, {{8, 7}, "Address #:"},
-    {{7, 48}, "Enter Decimal Number"},     {{8, 48}, "Valid Range : 1 - 16,382"},
+    {{5, 28}, "SuperMaildrop Topics"},
+    {{7, 7}, "Available Memory:"},
+    {{8, 7}, "Address #:"},
+    {{7, 48}, "Enter Decimal Number"},
+    {{8, 48}, "Valid Range : 1 - 16,382"},
 };
 
 constexpr Label LIST_CAPTIONS[] = {
@@ -60,7 +64,8 @@ Position topic_value_position(int place) {
 
 // Topics that reach into the controller patch's bytes need the preview on, which does without it.
 void make_room_for_stored_topics(Settings& settings) {
-    if (settings.pager_type == PagerType::Type0 && settings.codeplug_image[7] == '0' &&
+    if (settings.pager_type == PagerType::Type0 &&
+        byte_map::FAMILY_CODE.in(settings.codeplug_image).back() == '0' &&
         !settings.more_features.auto_message_preview &&
         used_topic_bytes(settings) > TOPIC_POOL_SIZE_PATCHED) {
         settings.topic_pool.capacity = TOPIC_POOL_SIZE;
@@ -113,7 +118,8 @@ private:
         for (int place = 0; place < TOPICS_PER_PAGE; ++place) {
             const int position = page_start() + place;
             const std::string label =
-                pad_with_spaces("Topic" + std::to_string(position + 1), TOPIC_LABEL_WIDTH - 1) + ':';
+                pad_with_spaces("Topic" + std::to_string(position + 1), TOPIC_LABEL_WIDTH - 1) +
+                ':';
             ui_.put(topic_label_position(place),
                     pad_with_spaces(position < limit() ? label : "", TOPIC_LABEL_WIDTH),
                     Style::PopupText);
@@ -231,7 +237,8 @@ void edit_topics_range(Ui& ui, Settings& settings, int index) {
         std::string text = std::to_string(blocks * TOPICS_PER_BLOCK);
         KeyCode key = 0;
         while (key != KEY_ESC && key != KEY_F10) {
-            key = edit_text_field(ui, {RANGE_AT, TOPIC_RANGE_DIGITS, DECIMAL_DIGIT_CHARS}, text).key;
+            key =
+                edit_text_field(ui, {RANGE_AT, TOPIC_RANGE_DIGITS, DECIMAL_DIGIT_CHARS}, text).key;
         }
         if (key == KEY_ESC) {
             blocks = old_blocks;
