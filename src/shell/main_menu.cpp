@@ -1,7 +1,10 @@
 #include "shell/main_menu.h"
 
-#include <algorithm>
-
+#include "archive/archive.h"
+#include "codeplug/address_rules.h"
+#include "editors/sequencer.h"
+#include "editors/service.h"
+#include "link/transfer.h"
 #include "shell/setup_screens.h"
 #include "ui/frame.h"
 #include "ui/message_box.h"
@@ -40,9 +43,41 @@ void draw_main_menu(Ui& ui) {
                  });
 }
 
+void edit_configuration(Ui& ui, Settings& settings, bool sequential_mode = false) {
+    EditContext context{ui, settings, sequential_mode};
+    run_update_screens(context);
+}
+
+void read_and_program_pager(Ui& ui, Settings& settings) {
+    if (read_pager(ui, settings) != MessageCode::None) return;
+    clamp_line_widths(settings.address_table);
+    static_cast<void>(program_pager(ui, settings));  // a failure has been shown; nothing follows
+}
+
 // False for a key that starts nothing.
-bool run_command(Ui& ui, KeyCode key) {
+bool run_command(Ui& ui, Settings& settings, KeyCode key) {
     switch (key) {
+        case KEY_F2:
+            run_service_menu(ui, settings);
+            return true;
+        case KEY_F3:
+            if (read_pager(ui, settings) == MessageCode::None) edit_configuration(ui, settings);
+            return true;
+        case KEY_F5:
+        case KEY_F6:
+            if (settings.pager_type != PagerType::None ||
+                read_pager(ui, settings) == MessageCode::None) {
+                edit_configuration(ui, settings, key == KEY_F6);
+            }
+            return true;
+        case KEY_F7:
+            read_and_program_pager(ui, settings);
+            return true;
+        case KEY_F8:
+            if (retrieve_configuration(ui, ui.config.archive_path, settings)) {
+                edit_configuration(ui, settings);
+            }
+            return true;
         case KEY_F9:
             run_setup_menu(ui);
             return true;
@@ -54,11 +89,12 @@ bool run_command(Ui& ui, KeyCode key) {
 }  // namespace
 
 void run_main_menu(Ui& ui) {
+    Settings settings;
     draw_main_menu(ui);
     for (KeyCode key = ui.read_key(); key != KEY_ALT_F10; key = ui.read_key()) {
         if (key == KEY_ESC || key == KEY_F10) {
             if (show_message(ui, MessageCode::ConfirmExit) == KEY_F10) return;
-        } else if (run_command(ui, key)) {
+        } else if (run_command(ui, settings, key)) {
             draw_main_menu(ui);
         } else {
             handle_common_key(ui, key, "MAIN.HLP");

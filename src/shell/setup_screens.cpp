@@ -5,6 +5,7 @@
 
 #include "common/directory.h"
 #include "common/text.h"
+#include "editors/password_dialog.h"
 #include "ui/fields.h"
 #include "ui/frame.h"
 #include "ui/message_box.h"
@@ -93,7 +94,20 @@ private:
         ui_.put(at, HIDDEN_PASSWORD, Style::Edit);
         const KeyCode key = ui_.read_key();
         ui_.put(at, HIDDEN_PASSWORD);
+        if (key == KEY_ALT_P) {
+            change_password_dialog(
+                ui_, PasswordKind::Software,
+                [this](const std::string& password) { return store_password(password); });
+        }
         return key;
+    }
+
+    // The new password holds for this run even when the file cannot be written.
+    bool store_password(const std::string& password) {
+        config_.software_password = password;
+        const MessageCode result = store_software_password(ui_.machine.disks, password);
+        show_message(ui_, result);
+        return result == MessageCode::None;
     }
 
     KeyCode edit_com_port(Position at) {

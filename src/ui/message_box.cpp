@@ -94,9 +94,10 @@ KeyCode show_invalid_search_character(Ui& ui, bool digits_only) {
                             "Please input the valid value.\n\n");
 }
 
-KeyCode show_personal_memory_too_large(Ui& ui, std::string_view largest_size) {
-    return show_with_values(ui, MessageCode::PersonalMemoryTooLarge,
-                            {trim_leading_spaces(trim_trailing_spaces(largest_size))});
+KeyCode show_personal_memory_too_large(Ui& ui, std::string_view largest_size, bool topics_fit) {
+    std::string size = trim_leading_spaces(trim_trailing_spaces(largest_size));
+    if (!topics_fit) size += ".\nThe topics do not fit even then. Please reduce the No. of Topics";
+    return show_with_values(ui, MessageCode::PersonalMemoryTooLarge, {size});
 }
 
 MessageCode map_serial_error(SerialError error) {

@@ -23,7 +23,8 @@ KeyCode show_address1_information(Ui& ui, std::uint32_t frequency, char battery_
 KeyCode show_page_count(Ui& ui, int count);
 KeyCode show_topic_count_too_large(Ui& ui, int free_topics);
 KeyCode show_invalid_search_character(Ui& ui, bool digits_only);
-KeyCode show_personal_memory_too_large(Ui& ui, std::string_view largest_size);
+// Unless the topics fit beside that size, it also says that they have to be reduced.
+KeyCode show_personal_memory_too_large(Ui& ui, std::string_view largest_size, bool topics_fit);
 
 [[nodiscard]] MessageCode map_serial_error(SerialError error);
 

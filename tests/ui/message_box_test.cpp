@@ -50,7 +50,7 @@ TEST(MessageBox, QuotesValues) {
     show_address1_information(pc.ui, 929000, '4', 17);
     show_topic_count_too_large(pc.ui, 48);
     show_topic_count_too_large(pc.ui, 0);
-    show_personal_memory_too_large(pc.ui, "  40K");
+    show_personal_memory_too_large(pc.ui, "  40K", true);
     for (const char* line :
          {"You have  2 times left", "Frequency = 092.9000", "Battery Cycle = 4", "Frame = 17",
           "available value 48.", "no available topics", "The maximum value is 40K."}) {
