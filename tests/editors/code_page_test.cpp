@@ -1,0 +1,155 @@
+#include <random>
+
+#include "codeplug/address_rules.h"
+#include "codeplug/decoder.h"
+#include "codeplug/topic_pool.h"
+#include "editors/edit_screens.h"
+#include "support/fake_pc.h"
+
+namespace tq83rd {
+namespace {
+
+using testing::ElementsAre;
+
+class CodePageTest : public testing::Test {
+protected:
+    void load(PagerType type, std::initializer_list<const char*> addresses) {
+        settings.pager_type = type;
+        settings.misc.personal_memory_size = 20;
+        int index = 0;
+        for (const char* address : addresses) {
+            table[index].decimal_address = address;
+            derive_address_frame(table, index);
+            normalize_address_record(settings, index++);
+        }
+    }
+
+    bool run() {
+        return pc.run([this] { edit_code_page(context, 0); });
+    }
+
+    FakePc pc;
+    Settings settings;
+    AddressTable& table = settings.address_table;
+    EditContext context{pc.ui, settings};
+};
+
+TEST_F(CodePageTest, PaintsEachAddressAsAColumn) {
+    load(PagerType::Type1, {"0001234", "0001236"});
+    settings.prompts.message_charsets[0] = 2;
+    paint_code_page(context, 0);
+    const std::pair<int, const char*> rows[] = {
+        {6, "                ADDR 1          ADDR 2          ADDR 3"},
+        {7, "                E0001234        G0001236              "},
+        {9, "Decimal Address 0001234         0001236               "},
+        {10, "Message CharSet [1] FRENCH      [1] FRENCH            "},
+        {12, "No. of Topics   None            None                  "},
+        {13, "Message Type    Personal        Personal              "},
+        {16, "Frame           077             077                   "},
+        {19, "Scrambling Keys ******          ******                "},
+        {20, "Line Width      26 chars        26 chars              "},
+    };
+    for (const auto& [row, text] : rows) EXPECT_THAT(pc.screen(), Shows(row, 1, text));
+}
+
+TEST_F(CodePageTest, ALongAddressTakesOverTheNextColumn) {
+    load(PagerType::Type0, {"0001234", "0001236"});
+    pc.type("2101249").press(KEY_TAB, 11).type("77").press(KEY_F10);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[0].decimal_address, "002101249");
+    EXPECT_TRUE(table[0].changed);
+    EXPECT_EQ(table[1].decimal_address, "");
+    EXPECT_EQ(table[2].decimal_address, "0000077");
+}
+
+TEST_F(CodePageTest, AnOverlongAddressIsRefusedNotCut) {
+    load(PagerType::Type0, {"4294934528"});
+    pc.press(KEY_F9).expect(ShowsText("Invalid address code")).press(KEY_ENTER);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(table[0].decimal_address, "4294934528");
+}
+
+TEST_F(CodePageTest, ANumberOfTopicsCutToFitMakesAMaildrop) {
+    load(PagerType::Type5, {"0001234"});
+    pc.press(KEY_TAB, 3)
+        .type("9999")
+        .press(KEY_F10)
+        .expect(ShowsText("too large"))
+        .press(KEY_ENTER);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[0].topic_blocks, 231);
+    EXPECT_EQ(table[0].message_type, MESSAGE_TYPE_MAILDROP);
+}
+
+TEST_F(CodePageTest, TheTopicListIsKeptByF10AndUndoneByEsc) {
+    load(PagerType::Type6, {"0001234"});
+    pc.press(KEY_TAB, 3).press({KEY_SPACE, KEY_F7}).type("300").press(KEY_ENTER);
+    pc.type("65537").press(KEY_ENTER).expect(ShowsText("within valid range")).press(KEY_ENTER);
+    pc.press(KEY_PGDN).expect(ShowsText("consecutive order")).press(KEY_ENTER);
+    pc.expect(Shows(7, 25, "210")).type("7").press(KEY_F10).expect(Shows(12, 17, "Select(  2)"));
+    pc.press({KEY_F7, KEY_F6, KEY_ESC, KEY_SPACE, 'n', KEY_F10});
+    ASSERT_TRUE(run());
+    EXPECT_THAT(load_topic_list(settings, 0), ElementsAre(300, 7));
+    EXPECT_TRUE(table[0].topics_enabled);
+}
+
+TEST_F(CodePageTest, ARangeIsRoundedToWholeBlocks) {
+    load(PagerType::Type6, {"0001234"});
+    pc.press(KEY_TAB, 3).press({KEY_ALT_B, KEY_F7}).type("40").press({KEY_F10, KEY_ENTER, KEY_F10});
+    pc.expect(Shows(12, 17, "Range(  48)")).press(KEY_F10);
+    EXPECT_TRUE(run());
+}
+
+TEST_F(CodePageTest, DuplicatesStopTheProgrammingButNotTheLeaving) {
+    load(PagerType::Type0, {"0001234", "1234"});
+    pc.press(KEY_F2).expect(ShowsText("Duplicate codes exist")).press(KEY_ENTER);
+    EXPECT_TRUE(run());
+    EXPECT_EQ(pc.com[0].times_opened, 0);
+}
+
+TEST_F(CodePageTest, ARefusedSelectIsNotProgrammed) {
+    load(PagerType::Type6, {"0001234", "0001235"});
+    table[1].message_type = MESSAGE_TYPE_MAILDROP;
+    table[1].topic_blocks = 230;
+    pc.press(KEY_TAB, 3).press(KEY_SPACE).expect(ShowsText("topic storage")).press(KEY_ENTER);
+    pc.expect(Shows(12, 17, "None")).press(KEY_F10);
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(table[0].topics_enabled);
+}
+
+TEST_F(CodePageTest, TheCursorStaysWhenItCannotPassOverAField) {
+    load(PagerType::Type0, {"0001234", "0001235", "1933313", "0001237"});
+    pc.press(KEY_END).press(KEY_UP, 8);  // Priority of address 3
+    pc.press({KEY_RIGHT, KEY_SPACE, KEY_F10});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[2].priority, YesNo::No);
+    EXPECT_EQ(table[3].priority, YesNo::Yes);
+}
+
+TEST(CodePages, RandomKeysOnRandomImagesKeepTheTopicListsWhole) {
+    constexpr KeyCode KEYS[] = {KEY_TAB,  KEY_TAB,   KEY_DOWN,  KEY_UP, KEY_LEFT, KEY_RIGHT,
+                                KEY_END,  KEY_SPACE, KEY_ALT_B, KEY_F7, KEY_F10,  KEY_CTRL_D,
+                                KEY_PGDN, KEY_DEL,   '0',       '1',    '7',      'y'};
+    std::mt19937 random(83);
+    for (const PagerType type :
+         {PagerType::Type0, PagerType::Type1, PagerType::Type5, PagerType::Type6}) {
+        for (int page = 0; page < CODE_PAGE_COUNT; ++page) {
+            FakePc pc;
+            Settings settings{.pager_type = type};
+            for (std::uint8_t& byte : settings.codeplug_image) byte = random() & 0x1F;
+            std::ignore = decode_codeplug(settings);
+            for (int i = 0; i < 300; ++i) pc.press(KEYS[random() % std::size(KEYS)]);
+
+            EditContext context{pc.ui, settings};
+            while (pc.run([&] { edit_code_page(context, page); })) {
+            }
+            for (int index = 0; index < ADDRESS_COUNT; ++index) {
+                EXPECT_EQ(std::ssize(load_topic_list(settings, index)),
+                          listed_topic_count(settings, index));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tq83rd
