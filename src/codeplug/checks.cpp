@@ -64,7 +64,8 @@ bool check_canned_message_range(const FeatureSettings& features, CgromKind kind)
 bool check_common_alpha_charset(const Settings& settings) {
     std::set<int> charsets;
     for (const AddressRecord& record : settings.address_table) {
-        if (is_in_use(record)) charsets.insert(settings.prompts.message_charsets[record.charset_slot]);
+        if (is_in_use(record))
+            charsets.insert(settings.prompts.message_charsets[record.charset_slot]);
     }
     return charsets.size() <= 1 && !charsets.contains(ARABIC_CHARSET) &&
            !charsets.contains(HEBREW_CHARSET);

@@ -56,14 +56,14 @@ std::vector<CharsetPreset> charset_presets() {
 // In the order of the type's list of prompts.
 std::vector<PromptRecord> prompt_records(PagerType type) {
     return std::vector(static_cast<std::size_t>(prompt_codes(type).size()),
-            PromptRecord{default_block<byte_map::MENU_BLOCK_A>(type),
-                         pad_with_spaces(DEFAULT_GREETING, GREETING_LENGTH)});
+                       PromptRecord{default_block<byte_map::MENU_BLOCK_A>(type),
+                                    pad_with_spaces(DEFAULT_GREETING, GREETING_LENGTH)});
 }
 
 std::vector<PromptTail> type6_prompt_tails() {
     return std::vector(static_cast<std::size_t>(PROMPT6_CODES.size()),
-            PromptTail{default_block<byte_map::PROMPT_TAIL_FRONT>(PagerType::Type6),
-                       default_block<byte_map::PROMPT_TAIL_BACK>(PagerType::Type6)});
+                       PromptTail{default_block<byte_map::PROMPT_TAIL_FRONT>(PagerType::Type6),
+                                  default_block<byte_map::PROMPT_TAIL_BACK>(PagerType::Type6)});
 }
 
 CharsetPreset foreign_preset(int charset_choice) {

@@ -28,7 +28,8 @@ Addresses addresses_of_type(const AddressTable& table, AddressType type) {
 
 bool has_address_of_class(const AddressTable& table, AddressClass wanted) {
     for (int index = 0; index < ADDRESS_COUNT; ++index) {
-        if (classify_record(table, index) == wanted && !holds_placeholder(table[index])) return true;
+        if (classify_record(table, index) == wanted && !holds_placeholder(table[index]))
+            return true;
     }
     return false;
 }
@@ -42,7 +43,9 @@ bool mixes_short_and_long_addresses(const AddressTable& table) {
 
 bool individual_addresses_are_consecutive(const AddressTable& table) {
     const Addresses addresses = addresses_of_type(table, AddressType::Individual);
-    const auto is_gap = [](std::uint32_t before, std::uint32_t after) { return after != before + 1; };
+    const auto is_gap = [](std::uint32_t before, std::uint32_t after) {
+        return after != before + 1;
+    };
     return std::ranges::adjacent_find(addresses, is_gap) == addresses.end();
 }
 

@@ -36,7 +36,8 @@ void TextConsole::start_new_line() {
     }
     for (int row = 0; row < LAST_ROW; ++row) {
         for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-            screen_.put_char({row, column}, screen_.cell({row + 1, column}).character, CONSOLE_ATTRIBUTE);
+            screen_.put_char({row, column}, screen_.cell({row + 1, column}).character,
+                             CONSOLE_ATTRIBUTE);
         }
     }
     screen_.clear_window({LAST_ROW, 0, LAST_ROW, SCREEN_COLUMNS - 1}, CONSOLE_ATTRIBUTE);

@@ -17,7 +17,8 @@ constexpr int GENERAL_FAILURE = 12;
 
 }  // namespace
 
-CriticalErrorAction handle_critical_error(Ui& ui, const CriticalError& error, CriticalErrorAction other_keys) {
+CriticalErrorAction handle_critical_error(Ui& ui, const CriticalError& error,
+                                          CriticalErrorAction other_keys) {
     const Popup box(ui.screen, {10, 20, 15, 60}, ui.attribute(Style::PopupWarning));
     if (!error.drive) {
         ui.put_labels({{{12, 30}, "External Device Error"}, {{14, 30}, "Press any key to exit"}},
@@ -36,9 +37,11 @@ CriticalErrorAction handle_critical_error(Ui& ui, const CriticalError& error, Cr
     return key == 'A' || key == 'a' ? CriticalErrorAction::Abort : other_keys;
 }
 
-CriticalErrorHook::CriticalErrorHook(Ui& ui, CriticalErrorAction other_keys) : disks_(ui.machine.disks) {
-    disks_.set_critical_error_handler(
-        [&ui, other_keys](const CriticalError& error) { return handle_critical_error(ui, error, other_keys); });
+CriticalErrorHook::CriticalErrorHook(Ui& ui, CriticalErrorAction other_keys)
+    : disks_(ui.machine.disks) {
+    disks_.set_critical_error_handler([&ui, other_keys](const CriticalError& error) {
+        return handle_critical_error(ui, error, other_keys);
+    });
 }
 
 CriticalErrorHook::~CriticalErrorHook() {

@@ -79,8 +79,7 @@ TEST(Decoder, MessageTypeDependsOnThePagerType) {
 }
 
 TEST(Decoder, Type6RangesTakeNoBytesOfThePool) {
-    Settings settings =
-        decoded_default(Type6, "272: 02 04 03; 288: 0A 0B 0C 14 15; 556: 94 D4 D4");
+    Settings settings = decoded_default(Type6, "272: 02 04 03; 288: 0A 0B 0C 14 15; 556: 94 D4 D4");
     EXPECT_EQ(settings.address_table[0].topics_mode, TOPICS_RANGE);
     EXPECT_EQ(settings.address_table[0].topic_blocks, 2);
     EXPECT_TRUE(settings.any_address_topics_enabled);

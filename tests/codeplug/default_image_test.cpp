@@ -86,8 +86,9 @@ TEST(CodeTables, EachPromptSelectsItsLanguage) {
         return choices;
     };
     EXPECT_EQ(languages(Type1), (std::vector{0, 1, 3, 12, 2, 3, 5, 6, 1, 8, 9, 10, 11, 12, 13, 7}));
-    EXPECT_EQ(languages(Type6), (std::vector{1,  10, 3, 7,  2,  4, 9,  16, 3,  4,  11, 7,  6,  9, 13,
-                                             15, 9,  2, 12, 13, 7, 14, 15, 16, 17, 8,  18, 10, 0}));
+    EXPECT_EQ(languages(Type6),
+              (std::vector{1,  10, 3, 7,  2,  4, 9,  16, 3,  4,  11, 7,  6,  9, 13,
+                           15, 9,  2, 12, 13, 7, 14, 15, 16, 17, 8,  18, 10, 0}));
 }
 
 TEST(CodeTables, FallBackInBothDirections) {

@@ -56,8 +56,8 @@ TEST(Installer, InstallsTheDefaultsAndGivesTheScreenBack) {
     const std::string blanks = scramble_text("          ");
     EXPECT_EQ(pc.disks.file(CONFIG_PATH),
               "C:\\TQ83RD\\ARC\r\n" + blanks +
-                  "\r\nCOM1:\r\n4800\r\nNone\r\n8\r\n1\r\nPRN1:\r\n0A0A0A0A0F0F0A0106\r\n" + blanks +
-                  "\r\n600\r\n1\r\n1\r\n210\r\n0\r\n0\r\n");
+                  "\r\nCOM1:\r\n4800\r\nNone\r\n8\r\n1\r\nPRN1:\r\n0A0A0A0A0F0F0A0106\r\n" +
+                  blanks + "\r\n600\r\n1\r\n1\r\n210\r\n0\r\n0\r\n");
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"), "program");
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.HLP"), "help");
     EXPECT_THAT(pc.disks.list_directory("C:\\TQ83RD").value(),
@@ -214,7 +214,9 @@ TEST(InstallForm, RefusesADriveOrPathThatCannotWorkAndStaysOpen) {
 
 TEST(InstallForm, EditsATextInPlace) {
     NewPc pc;
-    pc.open_form().press({KEY_TAB, KEY_BACKSPACE, KEY_LEFT, KEY_DEL}).expect(Shows(15, 35, "Q83RD "));
+    pc.open_form()
+        .press({KEY_TAB, KEY_BACKSPACE, KEY_LEFT, KEY_DEL})
+        .expect(Shows(15, 35, "Q83RD "));
     pc.press({KEY_RIGHT, KEY_RIGHT, KEY_BACKSPACE}).expect(Shows(15, 35, "Q3RD "));
     pc.press(KEY_RIGHT, 5).type("x").expect(Shows(15, 35, "Q3RD  X "));
     pc.press(KEY_RIGHT, 50).type("yz").expect(Shows(15, 73, " Z "));

@@ -20,7 +20,9 @@ std::string text_at(const Bytes& memory, std::size_t offset) {
     return {&memory.at(offset), &memory.at(offset + TEXT_LENGTH)};
 }
 
-Bytes bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+Bytes bytes_of(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 template <typename Member, typename Value>
 Pager changed(Pager copy, Member Pager::*member, const Value& value) {
@@ -90,7 +92,9 @@ char Pager::status() const {
     return (memory.at(PASSWORD_FLAGS_OFFSET) & PASSWORD_ENABLED) != 0 ? 'Y' : 'N';
 }
 
-std::string Pager::scrambled_password() const { return text_at(memory, PASSWORD_OFFSET); }
+std::string Pager::scrambled_password() const {
+    return text_at(memory, PASSWORD_OFFSET);
+}
 
 std::string Pager::serial_number() const {
     return unprogrammed() ? std::string(TEXT_LENGTH, ' ') : text_at(memory, SERIAL_NUMBER_OFFSET);

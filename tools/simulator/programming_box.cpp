@@ -67,9 +67,15 @@ constexpr TestSwitch TEST_SWITCHES[] = {
     {14, &Pager::display, false},
 };
 
-Command command_of(const Packet& packet) { return static_cast<Command>(packet[1]); }
-std::size_t address_of(const Packet& packet) { return packet[2] * 256U + packet[3]; }
-std::size_t length_of(const Packet& packet) { return packet[6] * 256U + packet[7]; }
+Command command_of(const Packet& packet) {
+    return static_cast<Command>(packet[1]);
+}
+std::size_t address_of(const Packet& packet) {
+    return packet[2] * 256U + packet[3];
+}
+std::size_t length_of(const Packet& packet) {
+    return packet[6] * 256U + packet[7];
+}
 
 std::string hex(std::span<const std::uint8_t> bytes) {
     constexpr std::string_view DIGITS = "0123456789ABCDEF";
@@ -368,7 +374,9 @@ bool ProgrammingBox::store(const Bytes& data) {
     return true;
 }
 
-void ProgrammingBox::end_exchange() { await(session_open_ ? Awaiting::Request : Awaiting::WakeUp); }
+void ProgrammingBox::end_exchange() {
+    await(session_open_ ? Awaiting::Request : Awaiting::WakeUp);
+}
 
 void ProgrammingBox::await(Awaiting what) {
     awaiting_ = what;

@@ -63,7 +63,9 @@ public:
         form_.label_column = form_.right_label_column = LABEL_COLUMN;
         form_.has_columns = true;
         form_.paint = [this](int field) { paint_code_lines_and_caption(field); };
-        form_.on_key = [this](KeyCode key, int field) { return key == KEY_F7 && open_topics(field); };
+        form_.on_key = [this](KeyCode key, int field) {
+            return key == KEY_F7 && open_topics(field);
+        };
         form_.target = [this](int field, Move move) {
             return code_page_target(settings_, page_, field, move);
         };
@@ -78,7 +80,8 @@ public:
         Ui& ui = context_.ui;
         draw_edit_frame(context_, code_page_screen(page_));
         for (int index = first_; index < first_ + ADDRESSES_PER_PAGE; ++index) {
-            ui.put({HEADER_ROW, screen_column_of_record(index)}, "ADDR " + std::to_string(index + 1));
+            ui.put({HEADER_ROW, screen_column_of_record(index)},
+                   "ADDR " + std::to_string(index + 1));
         }
         blank_unused_records();
         paint_form(ui, form_);

@@ -36,7 +36,8 @@ void apply_maildrop_defaults_but_for_address_type(const AddressColumn& column) {
 void apply_message_type_rule(const AddressColumn& column, bool changed) {
     AddressRecord& record = column.record;
     if (changed) follow_message_type(record);
-    if (changed && receives_maildrop(record)) column.settings.features.retain_better_maildrop = true;
+    if (changed && receives_maildrop(record))
+        column.settings.features.retain_better_maildrop = true;
     if (record.message_type == MESSAGE_TYPE_PERSONAL) record.history = YesNo::No;
 }
 
@@ -76,10 +77,11 @@ void apply_receive_all_rule(const AddressColumn& column, const Edit& edit) {
 }
 
 Field receive_all_field(const AddressColumn& column) {
-    return {.label = "Receive All",
-            .help = "RXALL.HLP",
-            .editor = with_mode_set(column.record, choice(column.record.topics_mode, YES_NO_CHOICES)),
-            .after_edit = [column](Edit& edit) { apply_receive_all_rule(column, edit); }};
+    return {
+        .label = "Receive All",
+        .help = "RXALL.HLP",
+        .editor = with_mode_set(column.record, choice(column.record.topics_mode, YES_NO_CHOICES)),
+        .after_edit = [column](Edit& edit) { apply_receive_all_rule(column, edit); }};
 }
 
 // The keys that, on leaving an address that is not SUPER, take its topics away.
@@ -242,10 +244,11 @@ void apply_type1_topics_rule(const AddressColumn& column) {
 Field topics_mode_field(const AddressColumn& column, std::string_view help,
                         void (*rule)(const AddressColumn&)) {
     const auto names = [column] { return topics_mode_names(column); };
-    return {.label = TOPICS_LABEL,
-            .help = help,
-            .editor = with_mode_set(column.record, computed_choice(column.record.topics_mode, names)),
-            .after_edit = [column, rule](Edit&) { rule(column); }};
+    return {
+        .label = TOPICS_LABEL,
+        .help = help,
+        .editor = with_mode_set(column.record, computed_choice(column.record.topics_mode, names)),
+        .after_edit = [column, rule](Edit&) { rule(column); }};
 }
 
 Field menu_message_type_field(const AddressColumn& column, std::string_view help) {

@@ -332,12 +332,13 @@ FieldEditor computed_choice(int& value, std::function<std::vector<std::string>()
         const std::vector<std::string> texts = entries();
         return use(std::vector<std::string_view>(texts.begin(), texts.end()));
     };
-    return {[&value, with_list] {
-                return with_list([&](ChoiceList list) { return choice_text(list, value); });
-            },
-            [&value, with_list](Ui& ui, Position at) {
-                return with_list([&](ChoiceList list) { return cycle_choice(ui, at, list, value); });
-            }};
+    return {
+        [&value, with_list] {
+            return with_list([&](ChoiceList list) { return choice_text(list, value); });
+        },
+        [&value, with_list](Ui& ui, Position at) {
+            return with_list([&](ChoiceList list) { return cycle_choice(ui, at, list, value); });
+        }};
 }
 
 }  // namespace tq83rd
