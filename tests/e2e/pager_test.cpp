@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "common/text.h"
+#include "e2e/workstation.h"
+
+namespace tq83rd {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int PROGRESS_ROW = 16;
+
+// Watches the transfer box until the text appears. At rest the bar has one look; moving, two more.
+testing::AssertionResult progress_moves_until(const Terminal& terminal, std::string_view text) {
+    std::set<std::string> looks;
+    const bool arrived = eventually([&] {
+        const std::string screen = terminal.screen_with_colors();
+        if (screen.find("Transfer in Progress") != std::string::npos) {
+            looks.insert(split_lines(screen).at(PROGRESS_ROW));
+        }
+        return screen.find(text) != std::string::npos;
+    });
+    if (arrived && looks.size() >= 3) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the bar had " << looks.size() << " looks\n"
+                                       << terminal.screen();
+}
+
+testing::AssertionResult reads_protected_pager(const Terminal& terminal) {
+    terminal.press("F3");
+    if (auto prompt = terminal.shows("for Inventory 1234567890"); !prompt) return prompt;
+    terminal.type("secret\r");
+    return progress_moves_until(terminal, "Main:Misc Info;");
+}
+
+// Takes as long as it does at the bench, since the pauses that a pager needs are real here.
+TEST(PagerOnASerialPort, IsReadProgrammedAndReadBackByAFreshProgram) {
+    const Workstation workstation;
+    workstation.install();
+    const Terminal pager = workstation.start_pager("6 password=SECRET");
+    ASSERT_TRUE(eventually([&] { return exists(workstation.machine / "com1"); }));
+    const auto open_tuning = [](const Terminal& terminal) {
+        terminal.press("F10");
+        if (auto menu = terminal.shows("Main;"); !menu) return menu;
+        terminal.press("F2 F3 F2");
+        return terminal.shows("Display Contrast Value");
+    };
+    {
+        const Terminal terminal = workstation.start_program();
+        ASSERT_TRUE(reaches_main_menu(terminal));
+        ASSERT_TRUE(reads_protected_pager(terminal));
+        EXPECT_THAT(terminal.screen(), HasSubstr("SN00000001"));
+
+        ASSERT_TRUE(open_tuning(terminal));
+        terminal.press("End 1 2 3 F2 F2");
+        ASSERT_TRUE(terminal.shows("Please Enter Password"));
+        terminal.type("secret\r");
+        ASSERT_TRUE(progress_moves_until(terminal, "SEND PAGE COUNT"));
+    }
+    const Terminal terminal = workstation.start_program();
+    ASSERT_TRUE(reaches_main_menu(terminal));
+    ASSERT_TRUE(reads_protected_pager(terminal));
+    ASSERT_TRUE(open_tuning(terminal));
+    EXPECT_TRUE(terminal.shows("Display Contrast Value       123"));
+}
+
+}  // namespace
+}  // namespace tq83rd
