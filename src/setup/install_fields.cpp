@@ -66,6 +66,8 @@ KeyCode edit_install_text_field(Ui& ui, const InstallTextField& field, std::stri
 }
 
 KeyCode cycle_install_choice(Ui& ui, Position at, ChoiceList list, int& index) {
+    // Fewer ports than when the entry was chosen: start again at the first.
+    if (index < 0 || index >= std::ssize(list)) index = 0;
     ui.put(at, list[index], Style::Edit);
     const KeyCode key = ui.read_key();
     if (key == KEY_SPACE) index = (index + 1) % static_cast<int>(list.size());

@@ -233,6 +233,8 @@ TEST(InstallForm, OffersThePortsThatThereAre) {
     pc.press({KEY_UP, KEY_SPACE}).expect(Shows(18, 32, "COM1:"));
     pc.then([&] { pc.port_count = 7; }).type("   ").expect(Shows(18, 32, "COM3:"));
     pc.type("  ").expect(Shows(18, 32, "COM1:"));
+    pc.type(" ").press(KEY_DOWN).then([&] { pc.port_count = 1; }).press(KEY_UP);
+    pc.expect(Shows(18, 32, "COM1:"));
     pc.press(KEY_END).expect(Shows(1, 41, "Enter password"));
     pc.press(KEY_DOWN).expect(Shows(1, 41, "Enter Drive character."));
     EXPECT_EQ(pc.setup(), std::nullopt);
