@@ -95,22 +95,32 @@ KeyCode edit_field(Ui& ui, Field field, InstallSettings& settings) {
     return edit_install_text_field(ui, PASSWORD_FIELD, settings.password);
 }
 
-Field field_after_key(Field field, KeyCode key) {
+void show_install_prompt(Ui& ui, Field field) {
+    ui.screen.put_text({1, 41}, PROMPTS[field], PROMPT_ATTRIBUTE);
+}
+
+// Moves to the field the key asks for. True when the key leaves the form: Esc or F10.
+bool handle_install_form_key(KeyCode key, Field& field) {
     switch (key) {
         case KEY_TAB:
         case KEY_ENTER:
         case KEY_DOWN:
-            return static_cast<Field>((field + 1) % FIELD_COUNT);
+            field = static_cast<Field>((field + 1) % FIELD_COUNT);
+            break;
         case KEY_SHIFT_TAB:
         case KEY_UP:
-            return static_cast<Field>((field + FIELD_COUNT - 1) % FIELD_COUNT);
+            field = static_cast<Field>((field + FIELD_COUNT - 1) % FIELD_COUNT);
+            break;
         case KEY_HOME:
-            return Drive;
+            field = Drive;
+            break;
         case KEY_END:
-            return Password;
+            field = Password;
+            break;
         default:
-            return field;
+            return key == KEY_ESC || key == KEY_F10;
     }
+    return false;
 }
 
 void show_form_error(Ui& ui, std::initializer_list<Label> reason) {
@@ -157,15 +167,15 @@ bool edit_install_form(Ui& ui, InstallSettings& settings) {
     draw_install_form(ui);
     for (Field field = Drive;;) {
         show_install_values(ui, settings);
-        ui.screen.put_text({1, 41}, PROMPTS[field], PROMPT_ATTRIBUTE);
+        show_install_prompt(ui, field);
         const KeyCode key = edit_field(ui, field, settings);
+        if (!handle_install_form_key(key, field)) continue;
         if (key == KEY_ESC) return false;
-        if (key == KEY_F10 && check_destination_drive(ui, settings) &&
+        if (check_destination_drive(ui, settings) &&
             check_path(ui, "program", settings.program_path) &&
             check_path(ui, "archive", settings.archive_path)) {
             return true;
         }
-        field = field_after_key(field, key);
     }
 }
 

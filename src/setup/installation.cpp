@@ -27,10 +27,8 @@ public:
         : ui_(ui), disks_(ui.machine.disks), settings_(settings), console_(ui.screen) {}
 
     bool run() {
-        if (!check_free_space() || !prepare_directory(settings_.program_path) ||
-            !prepare_directory(settings_.archive_path) ||
-            !install_file(CONFIG_FILE_NAME, initial_configuration(settings_), {}) ||
-            !copy_files()) {
+        if (!check_free_space() || !create_install_directories() ||
+            !write_initial_configuration() || !copy_files()) {
             return false;
         }
         console_.print("\nThe Pager Programming Software setup is complete.\n");
@@ -59,6 +57,12 @@ private:
                     "This programming software needs more than 400K to install.");
     }
 
+    // The archive directory only once the program directory has been accepted.
+    bool create_install_directories() {
+        return prepare_directory(settings_.program_path) &&
+               prepare_directory(settings_.archive_path);
+    }
+
     bool prepare_directory(const std::string& path) {
         if (path.empty()) return true;
         const std::string directory = settings_.on_destination(path);
@@ -84,6 +88,11 @@ private:
             if (!disks_.make_directory(level)) return fail("create directory " + level);
         }
         return true;
+    }
+
+    // Straight into the program directory: the user has accepted it, and the old file goes.
+    bool write_initial_configuration() {
+        return install_file(CONFIG_FILE_NAME, initial_configuration(settings_), {});
     }
 
     bool install_file(std::string_view name, std::string_view contents,
