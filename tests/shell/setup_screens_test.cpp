@@ -43,6 +43,22 @@ TEST_F(SetupScreens, OnlyAnExistingDirectoryBecomesTheArchivePath) {
     EXPECT_EQ(stored().archive_path, "C:\\ARC");
 }
 
+TEST_F(SetupScreens, AMissingArchiveDirectoryIsNeitherSavedNorKept) {
+    const std::string_view invalid = "Invalid archive path.";
+    config.archive_path = "C:\\GONE";
+    pc.press({KEY_F3, KEY_END}).expect(ShowsText(invalid)).press({KEY_ENTER, KEY_F8});
+    pc.expect(ShowsText(invalid)).press(KEY_ENTER).expect(Shows(6, 16, std::string(47, ' ')));
+    pc.press(KEY_F10);
+    run();
+    EXPECT_EQ(config.archive_path, "");
+    EXPECT_EQ(stored().archive_path, "C:\\ARC");
+
+    config.archive_path = "C:\\GONE";
+    pc.press({KEY_F3, KEY_F10}).expect(ShowsText(invalid)).press(KEY_ENTER);
+    run();
+    EXPECT_EQ(config.archive_path, "C:\\ARC");
+}
+
 TEST_F(SetupScreens, APortThatIsNotOnOfferStaysUntilItIsChanged) {
     config.printer_port = "COM4:";
     pc.press({KEY_F3, KEY_END, KEY_TAB}).expect(Shows(16, 18, "COM4:"));
