@@ -80,6 +80,11 @@ TEST_F(SetupScreens, APortThatIsNotOnOfferStaysUntilItIsChanged) {
     pc.press({KEY_END, KEY_SPACE, KEY_F10});
     run();
     EXPECT_EQ(config.printer_port, "PRN1:");
+
+    pc.port_count = 1;
+    pc.press({KEY_F3, KEY_TAB, KEY_TAB, KEY_SPACE, KEY_F10});
+    run();
+    EXPECT_EQ(config.download_port.port, "COM1:");
 }
 
 TEST_F(SetupScreens, TheDownloadPortMustDifferFromTheControllerPort) {
