@@ -169,7 +169,7 @@ KeyCode cycle_choice(Ui& ui, Position at, ChoiceList list, int& index) {
     if (key == KEY_SPACE || key == KEY_ALT_B) {
         const int count = static_cast<int>(list.size());
         if (index < 0 || index >= count) {
-            index = 0;
+            index = key == KEY_SPACE ? 0 : count - 1;
         } else {
             index = (index + (key == KEY_SPACE ? 1 : count - 1)) % count;
         }

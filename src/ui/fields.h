@@ -43,7 +43,8 @@ FieldResult edit_text_field(Ui& ui, const TextField& field, std::string& text);
 KeyCode edit_text_field_masked(Ui& ui, const TextField& field, std::string& text);
 
 // Takes one key. Space steps forward and Alt+B back, and both are returned as Space. An index
-// outside the list shows as blanks and is kept until a step, which starts from the first entry.
+// outside the list shows as blanks and is kept until a step: Space goes to the first entry and
+// Alt+B to the last.
 KeyCode cycle_choice(Ui& ui, Position at, ChoiceList list, int& index);
 
 // Three digits, a point and four digits.

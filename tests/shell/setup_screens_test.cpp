@@ -43,12 +43,48 @@ TEST_F(SetupScreens, OnlyAnExistingDirectoryBecomesTheArchivePath) {
     EXPECT_EQ(stored().archive_path, "C:\\ARC");
 }
 
+TEST_F(SetupScreens, AMissingArchiveDirectoryIsNeitherSavedNorKept) {
+    const std::string_view invalid = "Invalid archive path.";
+    config.archive_path = "C:\\GONE";
+    pc.press({KEY_F3, KEY_END}).expect(ShowsText(invalid)).press({KEY_ENTER, KEY_F8});
+    pc.expect(ShowsText(invalid)).press(KEY_ENTER).expect(Shows(6, 16, std::string(47, ' ')));
+    pc.press(KEY_F10);
+    run();
+    EXPECT_EQ(config.archive_path, "");
+    EXPECT_EQ(stored().archive_path, "C:\\ARC");
+
+    config.archive_path = "C:\\GONE";
+    pc.press({KEY_F3, KEY_F10}).expect(ShowsText(invalid)).press(KEY_ENTER);
+    run();
+    EXPECT_EQ(config.archive_path, "C:\\ARC");
+}
+
+TEST_F(SetupScreens, ANewSoftwarePasswordIsWrittenAtOnceAndKeptByEsc) {
+    for (const bool writable : {true, false}) {
+        if (!writable)
+            pc.disks.write_result = [](const std::string&) { return WriteResult::Failed; };
+        pc.press({KEY_F3, KEY_TAB, KEY_ALT_P}).type("abc12\tabc12").press(KEY_F8);
+        pc.expect(ShowsText(writable ? "Please record your password." : "unless installed"));
+        pc.press({KEY_ENTER, KEY_ESC});
+        run();
+        EXPECT_EQ(config.software_password, "ABC12     ");
+        EXPECT_EQ(stored().software_password, "ABC12     ");
+        config.software_password = "OLD       ";
+    }
+    EXPECT_EQ(pc.times_shown("Please record your password."), 1);
+}
+
 TEST_F(SetupScreens, APortThatIsNotOnOfferStaysUntilItIsChanged) {
     config.printer_port = "COM4:";
     pc.press({KEY_F3, KEY_END, KEY_TAB}).expect(Shows(16, 18, "COM4:"));
     pc.press({KEY_END, KEY_SPACE, KEY_F10});
     run();
     EXPECT_EQ(config.printer_port, "PRN1:");
+
+    pc.port_count = 1;
+    pc.press({KEY_F3, KEY_TAB, KEY_TAB, KEY_SPACE, KEY_F10});
+    run();
+    EXPECT_EQ(config.download_port.port, "COM1:");
 }
 
 TEST_F(SetupScreens, TheDownloadPortMustDifferFromTheControllerPort) {

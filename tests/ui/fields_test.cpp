@@ -74,7 +74,8 @@ TEST(ChoiceField, StepsBothWaysAndKeepsAValueOutsideItsList) {
     } cases[] = {{2, KEY_SPACE, 0, "DISABLED"},
                  {0, KEY_ALT_B, 2, "SUPER   "},
                  {9, KEY_TAB, 9, "        "},
-                 {9, KEY_SPACE, 0, "DISABLED"}};
+                 {9, KEY_SPACE, 0, "DISABLED"},
+                 {9, KEY_ALT_B, 2, "SUPER   "}};
     for (const auto& test : cases) {
         FakePc pc;
         pc.press(test.key);

@@ -45,16 +45,33 @@ TEST(MessageBox, EveryCodeFitsTheScreenAndUnknownOnesSaySo) {
 
 TEST(MessageBox, QuotesValues) {
     FakePc pc;
-    pc.press(KEY_ENTER, 5);
+    pc.press(KEY_ENTER, 9);
     show_wrong_password(pc.ui, 2);
     show_address1_information(pc.ui, 929000, '4', 17);
+    show_address1_information(pc.ui, 1525800, '2', 0);
     show_topic_count_too_large(pc.ui, 48);
     show_topic_count_too_large(pc.ui, 0);
     show_personal_memory_too_large(pc.ui, "  40K", true);
+    show_page_count(pc.ui, 305);
+    show_invalid_search_character(pc.ui, true);
+    show_invalid_search_character(pc.ui, false);
     for (const char* line :
          {"You have  2 times left", "Frequency = 092.9000", "Battery Cycle = 4", "Frame = 17",
-          "available value 48.", "no available topics", "The maximum value is 40K."}) {
+          "Frequency = 152.5800", "available value 48.", "no available topics",
+          "The maximum value is 40K.", " Total Number of Page Received 305  ",
+          "should be from 48 to 57.", "should be from 32 to 94."}) {
         EXPECT_EQ(pc.times_shown(line), 1) << line;
+    }
+}
+
+TEST(MessageBox, NamesEachErrorOfTheSerialKit) {
+    const std::pair<int, int> codes[] = {
+        {-1, -46},  {-2, -38},  {-3, -39},  {-5, -36},  {-6, -41}, {-7, -37}, {-14, -40},
+        {-25, -45}, {-26, -42}, {-27, -43}, {-28, -44}, {0, -18},  {-4, -18}, {-99, -18},
+    };
+    for (const auto& [error, code] : codes) {
+        EXPECT_EQ(static_cast<int>(map_serial_error(static_cast<SerialError>(error))), code)
+            << error;
     }
 }
 
