@@ -123,8 +123,8 @@ private:
 FieldEditor choice(std::function<int()> get, std::function<void(int)> set, ChoiceList list,
                    int offered) {
     const ChoiceList on_offer = offered > 0 ? list.first(offered) : list;
-    return {[=] { return choice_text(list, get()); },
-            [=](Ui& ui, Position at) {
+    return {[list, get] { return choice_text(list, get()); },
+            [list, on_offer, get = std::move(get), set = std::move(set)](Ui& ui, Position at) {
                 int index = get();
                 if (index >= std::ssize(on_offer) && index < std::ssize(list)) index = 0;
                 const KeyCode key = cycle_choice(ui, at, on_offer, index);

@@ -23,11 +23,11 @@ bool apply_key(Ui& ui, const InstallTextField& field, KeyCode key, std::string& 
         if (cursor == 0) return true;
         --cursor;
         if (key == KEY_BACKSPACE) erase_at_cursor();
-    } else if (key == KEY_RIGHT) {
-        advance();
     } else if (key == KEY_DEL) {
         erase_at_cursor();
-    } else if (always_ends_field(key)) {
+    } else if (key == KEY_RIGHT) {
+        advance();
+    } else if (always_ends_field(key)) {  // NOLINT(bugprone-branch-clone): before any typing
         return false;
     } else if (field.allowed.empty() || field.allowed.find(character) != std::string_view::npos) {
         text = pad_with_spaces(text, cursor + 1);

@@ -328,7 +328,7 @@ FieldResult edit_address_text(Ui& ui, const TextField& field, std::string_view h
 }
 
 FieldEditor computed_choice(int& value, std::function<std::vector<std::string>()> entries) {
-    const auto with_list = [entries](auto use) {
+    const auto with_list = [entries = std::move(entries)](auto use) {
         const std::vector<std::string> texts = entries();
         return use(std::vector<std::string_view>(texts.begin(), texts.end()));
     };

@@ -101,7 +101,8 @@ std::optional<DriveSpace> LinuxDisks::drive_space(std::string_view directory) {
     const auto measure = [&](const Location& location) {
         std::error_code error;
         const fs::space_info host = space(location.host_path() / ".", error);
-        const bool diskette = location.drive == 'A' || location.drive == 'B';
+        const bool diskette =
+            location.drive.has_value() && (*location.drive == 'A' || *location.drive == 'B');
         result.total_bytes = diskette ? DISKETTE_BYTES : host.capacity;
         result.free_bytes = std::min<std::uint64_t>(host.available, result.total_bytes);
         return error;

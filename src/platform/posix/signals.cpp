@@ -18,7 +18,7 @@ struct {
     std::array<struct sigaction, CRASH_SIGNALS.size()> earlier_actions;
     stack_t earlier_stack;
     std::array<char, 65536> stack;  // the ordinary one may be what overflowed
-} rescue;
+} rescue;                           // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void restore_earlier_actions() {
     for (std::size_t i = 0; i < CRASH_SIGNALS.size(); ++i) {

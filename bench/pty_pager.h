@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <thread>
+
+#include "simulator/programming_box.h"
+
+namespace tq83rd::bench {
+
+// A simulated pager that answers at once, on a pseudo-terminal linked as COM1 of the machine
+// directory, served from a thread of its own until this object ends.
+class PtyPager {
+public:
+    PtyPager(const std::filesystem::path& machine_directory, sim::Pager pager);
+    PtyPager(const PtyPager&) = delete;
+    PtyPager& operator=(const PtyPager&) = delete;
+    ~PtyPager();
+
+private:
+    void serve();
+
+    sim::ProgrammingBox box_;
+    std::filesystem::path link_;
+    int master_ = -1;
+    int slave_ = -1;
+    int stop_[2] = {-1, -1};
+    std::thread server_;
+};
+
+}  // namespace tq83rd::bench
