@@ -28,5 +28,31 @@ TEST(MainMenu, AFailedReadAfterABlankPagerOpensNoEditScreen) {
     run_main_menu(pc.ui);
 }
 
+TEST(MainMenu, ReadsForProgrammingOnlyWhenNothingIsLoaded) {
+    sim::ProgrammingBox box(sim::pager('1'));
+    FakePc pc;
+    pc.com[0].device = &box;
+    std::size_t exchanges = 0;
+    pc.press(KEY_F5).expect(Shows(4, 1, "Main:Misc Info;")).expect(Shows(6, 4, "Serial No."));
+    pc.then([&] { exchanges = box.log().size(); }).press(KEY_F10);
+    pc.press(KEY_F6).expect(Shows(4, 41, "Sequential Programming Mode"));
+    pc.expect(Shows(6, 4, "          ")).press(KEY_F10);
+    pc.press(KEY_F5).expect(Shows(6, 4, "Serial No.")).press({KEY_F10, KEY_ALT_F10});
+    run_main_menu(pc.ui);
+    EXPECT_GT(exchanges, 0U);
+    EXPECT_EQ(box.log().size(), exchanges);
+}
+
+TEST(MainMenu, ReadAndProgramCutsOverlongLinesToTwenty) {
+    constexpr std::size_t FIRST_LINE_WIDTH = 556;
+    sim::ProgrammingBox box(sim::pager('0').with_bytes(FIRST_LINE_WIDTH, {26}));
+    FakePc pc;
+    pc.com[0].device = &box;
+    pc.press({KEY_F7, KEY_ALT_F10});
+    run_main_menu(pc.ui);
+    EXPECT_EQ(box.pager().memory.at(FIRST_LINE_WIDTH), 20);
+    EXPECT_EQ(pc.times_shown("Main:Misc Info;"), 0);
+}
+
 }  // namespace
 }  // namespace tq83rd
