@@ -80,6 +80,7 @@ TEST_F(Program, DrawsItsBoxesOnEverySupportedTerminal) {
         EXPECT_THAT(terminal.screen_with_colors(), HasSubstr("\033[44m"));  // blue
         terminal.press("M-F10");
         EXPECT_EQ(terminal.exit_code(), 0);
+        EXPECT_THAT(terminal.screen(), Not(HasSubstr("QUARNELL")));  // "linux" has one screen
     }
 }
 
