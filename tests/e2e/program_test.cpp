@@ -31,12 +31,24 @@ TEST_F(Program, WillNotStartWithoutAConfigurationFile) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
-TEST_F(Program, EscapeLeavesThePasswordPrompt) {
+TEST_F(Program, AsksOnceForTheSoftwarePassword) {
     install({.software_password = "SECRET"});
-    const Terminal terminal = start_program();
-    ASSERT_TRUE(terminal.shows("Password"));
-    terminal.press("Escape");
-    EXPECT_EQ(terminal.exit_code(), 27);
+    const struct {
+        const char* keys;
+        int exit_code;
+    } cases[] = {
+        {"Escape", 27},
+        {"s e c r e x Enter Space", 255},
+        {"s e c r e t Enter Space M-F10", 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.keys);
+        const Terminal terminal = start_program();
+        ASSERT_TRUE(terminal.shows("Password;"));
+        terminal.press(test.keys);
+        EXPECT_EQ(terminal.exit_code(), test.exit_code);
+        EXPECT_TRUE(terminal.is_restored());
+    }
 }
 
 TEST_F(Program, TheMainMenuAnswersKeysAndRestsInBetween) {
@@ -68,6 +80,7 @@ TEST_F(Program, DrawsItsBoxesOnEverySupportedTerminal) {
         EXPECT_THAT(terminal.screen_with_colors(), HasSubstr("\033[44m"));  // blue
         terminal.press("M-F10");
         EXPECT_EQ(terminal.exit_code(), 0);
+        EXPECT_THAT(terminal.screen(), Not(HasSubstr("QUARNELL")));  // "linux" has one screen
     }
 }
 

@@ -4,6 +4,7 @@
 #include <termios.h>
 
 #include <ctime>
+#include <thread>
 
 #include "platform/posix/alsa_speaker.h"
 #include "platform/posix/linux_printers.h"
@@ -16,11 +17,12 @@ namespace {
 using namespace std::chrono_literals;
 
 struct StubConsole final : Console {
-    void flush() override {}
+    void flush() override { ++flushes; }
     bool key_waiting() override { return has_key; }
     int key_descriptor() const override { return -1; }
 
     bool has_key = false;
+    int flushes = 0;
 };
 
 // COM2 is a pseudo-terminal, with the test at its far end.
@@ -101,7 +103,8 @@ TEST_F(LinuxSerialTest, AnUnpluggedAdapterTimesOutWithoutSpinning) {
 
 TEST(LinuxPrinters, AppendsToWhatIsThereAndCreatesNothing) {
     const ScratchDirectory machine;
-    LinuxPrinters printers(machine.path());
+    StubConsole console;
+    LinuxPrinters printers(machine.path(), console);
     EXPECT_FALSE(printers.ready(0));
     EXPECT_FALSE(printers.write(0, "lost"));
     machine.write("prn1", "first ");
@@ -111,6 +114,33 @@ TEST(LinuxPrinters, AppendsToWhatIsThereAndCreatesNothing) {
 
     ASSERT_EQ(mkfifo((machine / "prn2").c_str(), 0600), 0);
     EXPECT_FALSE(printers.ready(1));  // nobody reads it, and that must not hang
+}
+
+TEST(LinuxPrinters, ShowsTheScreenWhileAPrinterKeepsItWaiting) {
+    const ScratchDirectory machine;
+    ASSERT_EQ(mkfifo((machine / "prn1").c_str(), 0600), 0);
+    const FileDescriptor paper(open((machine / "prn1").c_str(), O_RDONLY | O_NONBLOCK));
+    StubConsole console;
+    LinuxPrinters printers(machine.path(), console);
+    ASSERT_TRUE(printers.ready(0));
+
+    const std::string page(1 << 18, 'x');  // more than the FIFO holds
+    std::size_t printed = 0;
+    std::thread slow_printer([&] {
+        std::this_thread::sleep_for(100ms);
+        while (printed < page.size()) {
+            pollfd input[] = {{paper.get(), POLLIN}};
+            poll(input, 1, 1000);
+            char buffer[4096];
+            const ssize_t count = read(paper.get(), buffer, sizeof buffer);
+            if (count <= 0) break;
+            printed += static_cast<std::size_t>(count);
+        }
+    });
+    EXPECT_TRUE(printers.write(0, page));
+    slow_printer.join();
+    EXPECT_EQ(printed, page.size());
+    EXPECT_GT(console.flushes, 0);
 }
 
 TEST(AlsaSpeaker, WithoutASoundDeviceANoteTakesItsTimeAndSaysNothing) {

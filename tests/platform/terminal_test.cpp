@@ -5,6 +5,11 @@
 #include "platform/posix/glyphs.h"
 #include "platform/posix/key_decoder.h"
 
+// Only for reading the terminal descriptions; it defines a macro for every capability.
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <term.h>
+
 namespace tq83rd {
 namespace {
 
@@ -38,6 +43,33 @@ TEST(KeyDecoder, KnowsTheKeysOfEverySupportedTerminal) {
         {"é£", {0x82, 0x9C}},
     };
     for (const auto& [bytes, keys] : cases) EXPECT_EQ(keys_in(bytes), keys);
+}
+
+// The sequences as the terminal descriptions give them, so that none is missed or mistyped here.
+TEST(KeyDecoder, KnowsEveryKeyThatTheSupportedTerminalsDescribe) {
+    const std::pair<const char*, int> capabilities[] = {
+        {"kf1", 315},   {"kf2", 316},   {"kf3", 317}, {"kf4", 318},   {"kf5", 319},
+        {"kf6", 320},   {"kf7", 321},   {"kf8", 322}, {"kf9", 323},   {"kf10", 324},
+        {"khome", 327}, {"kcuu1", 328}, {"kpp", 329}, {"kcub1", 331}, {"kcuf1", 333},
+        {"kend", 335},  {"kcud1", 336}, {"knp", 337}, {"kdch1", 339}, {"kcbt", 271},
+        {"kbs", 8},     {"kf58", 369},
+    };
+    for (const char* terminal : {"xterm-256color", "tmux-256color", "screen", "linux"}) {
+        int error = 0;
+        ASSERT_EQ(setupterm(terminal, STDOUT_FILENO, &error), OK) << terminal;
+        int described = 0;
+        for (const auto& [name, key] : capabilities) {
+            const char* const sequence = tigetstr(name);
+            if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
+            ++described;
+            EXPECT_THAT(keys_in(sequence), ElementsAre(key)) << terminal << ' ' << name;
+            if (std::string_view(name) == "kf10") {  // with Alt, on some terminals
+                EXPECT_THAT(keys_in(std::string("\033") + sequence), ElementsAre(369)) << terminal;
+            }
+        }
+        EXPECT_GE(described, 21) << terminal;
+        del_curterm(cur_term);
+    }
 }
 
 TEST(KeyDecoder, AnythingUnknownIsOneInvalidKeyAndTypesNothing) {

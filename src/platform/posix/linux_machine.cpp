@@ -39,7 +39,7 @@ int run_on_devices(const std::function<int(Machine&)>& program) {
     TerminalKeyboard keyboard(display, signals);
     LinuxClock clock(keyboard);
     LinuxSerialPorts serial(directory, keyboard);
-    LinuxPrinters printers(directory);
+    LinuxPrinters printers(directory, keyboard);
     AlsaSpeaker speaker(keyboard);
     LinuxDisks disks(Drives(directory, "."));
     Machine machine{display, keyboard, clock, serial, printers, speaker, disks};

@@ -26,7 +26,7 @@ bool LinuxPrinters::ready(int index) {
 
 bool LinuxPrinters::write(int index, std::string_view bytes) {
     if (!printers_[index].is_open() && !ready(index)) return false;
-    return write_to_device(printers_[index].get(), bytes, WRITE_PATIENCE);
+    return write_to_device(printers_[index].get(), bytes, WRITE_PATIENCE, console_);
 }
 
 }  // namespace tq83rd

@@ -121,7 +121,7 @@ public:
 
     bool write(std::uint8_t byte) override {
         const auto character = static_cast<char>(byte);
-        return write_to_device(device_.get(), {&character, 1}, WRITE_PATIENCE);
+        return write_to_device(device_.get(), {&character, 1}, WRITE_PATIENCE, console_);
     }
 
     void discard_output() override { tcflush(device_.get(), TCOFLUSH); }

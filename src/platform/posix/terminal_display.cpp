@@ -114,6 +114,8 @@ TerminalDisplay::TerminalDisplay() {
 }
 
 TerminalDisplay::~TerminalDisplay() {
+    // What the program gave back; a terminal without a second screen goes on showing it.
+    flush();
     endwin();
 }
 

@@ -33,7 +33,7 @@ void sleep_until(Duration deadline) {
     wait_for_events({}, deadline);
 }
 
-bool write_to_device(int descriptor, std::string_view bytes, Duration patience) {
+bool write_to_device(int descriptor, std::string_view bytes, Duration patience, Console& console) {
     Duration deadline = monotonic_time() + patience;
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -43,6 +43,7 @@ bool write_to_device(int descriptor, std::string_view bytes, Duration patience) 
             continue;
         }
         if (written < 0 && errno != EAGAIN && errno != EINTR) return false;
+        console.flush();
         pollfd room[] = {{descriptor, POLLOUT}};
         if (monotonic_time() >= deadline || !wait_for_events(room, deadline)) return false;
     }

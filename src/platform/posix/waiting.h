@@ -29,7 +29,9 @@ public:
 bool wait_for_events(std::span<pollfd> events, std::optional<Duration> deadline);
 void sleep_until(Duration deadline);
 
-// False when the device fails or takes nothing for as long as the patience lasts.
-[[nodiscard]] bool write_to_device(int descriptor, std::string_view bytes, Duration patience);
+// False when the device fails or takes nothing for as long as the patience lasts. The user sees
+// what has been painted while the device keeps them waiting.
+[[nodiscard]] bool write_to_device(int descriptor, std::string_view bytes, Duration patience,
+                                   Console& console);
 
 }  // namespace tq83rd
