@@ -51,8 +51,9 @@ void draw_service_menu(Ui& ui) {
 }  // namespace
 
 void run_service_menu(Ui& ui, Settings& settings) {
+    // Message boxes and notices give back what they cover; only the two screens need a repaint.
+    draw_service_menu(ui);
     for (;;) {
-        draw_service_menu(ui);
         const KeyCode key = ui.read_key();
         if (key == KEY_ESC || key == KEY_F10) return;
 
@@ -60,10 +61,12 @@ void run_service_menu(Ui& ui, Settings& settings) {
         if (entry != std::end(OPERATION_KEYS)) {
             std::ignore = run_service_operation(ui, entry->operation);
         } else if (key == KEY_F3) {
-            if (confirm(ui, MessageCode::ConfirmHardwareTuning))
+            if (confirm(ui, MessageCode::ConfirmHardwareTuning)) {
                 edit_hardware_tuned_screen(ui, settings);
+                draw_service_menu(ui);
+            }
         } else if (key == KEY_F5) {
-            run_test_mode(ui);
+            if (run_test_mode(ui) == MessageCode::None) draw_service_menu(ui);
         } else {
             handle_common_key(ui, key, "SERVICE.HLP");
         }

@@ -141,8 +141,11 @@ int move_line(Ui& ui, int index, int step) {
 
 }  // namespace
 
-void run_test_mode(Ui& ui) {
-    if (run_service_operation(ui, ServiceOperation::EnterTestMode) != MessageCode::None) return;
+MessageCode run_test_mode(Ui& ui) {
+    if (const MessageCode failure = run_service_operation(ui, ServiceOperation::EnterTestMode);
+        failure != MessageCode::None) {
+        return failure;
+    }
     draw_test_mode_screen(ui);
     for (int index = 0;;) {
         recolor_line(ui, index, Style::Edit);
@@ -158,12 +161,12 @@ void run_test_mode(Ui& ui) {
                 break;
             case KEY_F3:
                 run_test_item(ui, index);
-                if (TEST_LINES[index].command == EXIT_COMMAND) return;
+                if (TEST_LINES[index].command == EXIT_COMMAND) return MessageCode::None;
                 break;
             case KEY_ESC:
             case KEY_F10:
                 send_plain_command(ui, EXIT_COMMAND);
-                return;
+                return MessageCode::None;
             default:
                 handle_common_key(ui, key, TEST_LINES[index].help);
         }

@@ -54,6 +54,11 @@ CgromKind parse_cgrom_identifier(std::string_view identifier) {
     return CgromKind::Standard;
 }
 
+// Bytes 9-14 of the version record name the firmware, as in " R0101".
+std::string parse_version_record(std::string_view record) {
+    return std::string(record.substr(9, 6));
+}
+
 std::string receive_text(Wire& wire, std::size_t count) {
     const Bytes bytes = wire.receive_block(count);
     return {bytes.begin(), bytes.end()};
@@ -311,7 +316,7 @@ bool PagerLink::read_image(Wire& wire, Operation read) {
         return false;
     }
     pager_.cgrom_kind = parse_cgrom_identifier(cgrom_identifier);
-    pager_.firmware_version = version.substr(9);
+    pager_.firmware_version = parse_version_record(version);
     pager_.serial_number = identity.substr(0, 10);
 
     if (!authorise_read(wire)) {

@@ -70,9 +70,6 @@ bool run_command(Ui& ui, Settings& settings, KeyCode key) {
                 edit_configuration(ui, settings, key == KEY_F6);
             }
             return true;
-        case KEY_F7:
-            read_and_program_pager(ui, settings);
-            return true;
         case KEY_F8:
             if (retrieve_configuration(ui, ui.config.archive_path, settings)) {
                 edit_configuration(ui, settings);
@@ -94,6 +91,9 @@ void run_main_menu(Ui& ui) {
     for (KeyCode key = ui.read_key(); key != KEY_ALT_F10; key = ui.read_key()) {
         if (key == KEY_ESC || key == KEY_F10) {
             if (show_message(ui, MessageCode::ConfirmExit) == KEY_F10) return;
+        } else if (key == KEY_F7) {
+            // Every box and prompt of the two transfers gives back what it covered.
+            read_and_program_pager(ui, settings);
         } else if (run_command(ui, settings, key)) {
             draw_main_menu(ui);
         } else {
