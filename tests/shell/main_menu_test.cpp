@@ -19,14 +19,15 @@ TEST(MainMenu, F7ShowsAFailureOnceAndACancelNotAtAll) {
 }
 
 TEST(MainMenu, F7ProgramsWhatItReadWithLinesCutTo20) {
-    sim::ProgrammingBox box(sim::pager('0').with_bytes(556, {26}));
+    constexpr std::size_t FIRST_LINE_WIDTH = 556;
+    sim::ProgrammingBox box(sim::pager('0').with_bytes(FIRST_LINE_WIDTH, {26}));
     FakePc pc;
     pc.com[0].device = &box;
     pc.press(KEY_F7).expect(Shows(4, 1, "Main; ")).press(KEY_ALT_F10);
     run_main_menu(pc.ui);
     EXPECT_EQ(box.log().at(5), "4E 01 0D 00 00 00 03 00");
     EXPECT_EQ(box.log().at(13), "46 01 0D 00 00 00 03 00");
-    EXPECT_EQ(box.pager().memory.at(556), 20);
+    EXPECT_EQ(box.pager().memory.at(FIRST_LINE_WIDTH), 20);
     EXPECT_FALSE(box.pager().clock.empty());
     EXPECT_EQ(pc.times_shown("Main:Misc Info;"), 0);
 }
@@ -78,17 +79,6 @@ TEST(MainMenu, ReadsForProgrammingOnlyWhenNothingIsLoaded) {
     run_main_menu(pc.ui);
     EXPECT_GT(exchanges, 0U);
     EXPECT_EQ(box.log().size(), exchanges);
-}
-
-TEST(MainMenu, ReadAndProgramCutsOverlongLinesToTwenty) {
-    constexpr std::size_t FIRST_LINE_WIDTH = 556;
-    sim::ProgrammingBox box(sim::pager('0').with_bytes(FIRST_LINE_WIDTH, {26}));
-    FakePc pc;
-    pc.com[0].device = &box;
-    pc.press({KEY_F7, KEY_ALT_F10});
-    run_main_menu(pc.ui);
-    EXPECT_EQ(box.pager().memory.at(FIRST_LINE_WIDTH), 20);
-    EXPECT_EQ(pc.times_shown("Main:Misc Info;"), 0);
 }
 
 }  // namespace
