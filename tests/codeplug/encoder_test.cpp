@@ -87,6 +87,7 @@ TEST(Encoder, StoresOptionsInTheirOwnBytes) {
         {Type0, [](auto& s) { s.misc.operating_mode = OPERATING_MODE_DEAF; }, "54: DD"},
         {Type0, [](auto& s) { s.alert.disable_all_alerts = true; }, "54: DB"},
         {Type0, [](auto& s) { s.alert.reminder_interval = 6; }, "61: 71"},
+        {Type0, [](auto& s) { s.features.hex_error_threshold = 2; }, "579: F8"},
         {Type0, [](auto& s) { s.alert.reacquire_seconds = "45"; }, "708: A3"},
         {Type0, [](auto& s) { s.alert.pleasing_alert_notes[2] = 1; }, ""},
         {Type0, [](auto& s) { s.tuning.clock_second_adjust = 11; }, "578: FD"},
@@ -107,6 +108,14 @@ TEST(Encoder, StoresTheReceiver) {
         {Type0, [](auto& s) { s.receiver.frequency_text = "152.0150"; }, "582: 32 16"},
         {Type0, [](auto& s) { s.receiver.receiver_ic_type = 1; },
          "52: 09; 646: 02; 667: 08; 765: 44"},
+        // An IC of another kind sets the flag; a crystal receiver keeps its code for it.
+        {Type0, [](auto& s) { s.receiver.receiver_ic_type = 2; }, "52: 09"},
+        {Type0,
+         [](auto& s) {
+             s.receiver = {ReceiverType::Synthesized, 2, "929.8825"};
+         },
+         "38: 04; 52: 09; 581: 8D E3 89; 646: 02 E4 64 02 03; 652: 2B 48 19; 659: 27 27 F5; "
+         "667: 8C; 672: 19; 765: 4C"},
         {Type0, synthesized,
          "38: 04; 52: 09; 581: 8D E3 89; 646: 02 E4 64 02 03; 652: 2B 48 19; 659: 27 27 F5; "
          "667: 8C; 672: 19; 765: 4C"},
