@@ -57,7 +57,12 @@ void set_default_message_type(Settings& settings, int index) {
         settings.alert.maildrop_alert = true;
     }
     record.message_type = is_maildrop ? MESSAGE_TYPE_MAILDROP : MESSAGE_TYPE_PERSONAL;
-    record.maildrop = is_maildrop && settings.pager_type != PagerType::Type6;
+    // Type '0' has no maildrop bit, so its flag is left as it is.
+    if (settings.pager_type == PagerType::Type6) {
+        record.maildrop = false;
+    } else if (settings.pager_type == PagerType::Type1 || settings.pager_type == PagerType::Type5) {
+        record.maildrop = is_maildrop;
+    }
 }
 
 // The second record of a pair is free only behind a short address.

@@ -51,6 +51,7 @@ constexpr std::uint8_t CONTROLLER_PATCH_6_588[] = {0xF6, 0x07, 0xE7, 0xC4, 0x1A,
 // One operand of the routine at 346 follows the reference clock.
 constexpr byte_map::Bits TYPE5_CLOCK_OPERAND = byte_map::byte(347);
 constexpr int FIRST_TYPE5_CLOCK_CODE = 25;
+constexpr int LAST_TYPE5_CLOCK_CODE = 28;  // another clock leaves the operand as it is in the patch
 constexpr int FIRST_TYPE5_CLOCK_OPERAND = 0x70;
 
 // The markers by which the firmware learns that a patch is there.
@@ -109,9 +110,11 @@ void apply_type5_patches(Settings& settings) {
     put_patch(image, 448, CONTROLLER_PATCH_5_448);
     put_patch(image, 288, CONTROLLER_PATCH_5_288);
     put_patch(image, 346, CONTROLLER_PATCH_5_346);
-    TYPE5_CLOCK_OPERAND.write(image, FIRST_TYPE5_CLOCK_OPERAND +
-                                         settings.receiver.reference_clock_code -
-                                         FIRST_TYPE5_CLOCK_CODE);
+    const int clock_code = settings.receiver.reference_clock_code & 0x3F;
+    if (clock_code >= FIRST_TYPE5_CLOCK_CODE && clock_code <= LAST_TYPE5_CLOCK_CODE) {
+        TYPE5_CLOCK_OPERAND.write(image,
+                                  FIRST_TYPE5_CLOCK_OPERAND + clock_code - FIRST_TYPE5_CLOCK_CODE);
+    }
     if (settings.firmware == Firmware::R0200) {
         PATCH_KIND.write(image, PATCH_KIND_TYPE5);
         LARGE_IMAGE_PATCH.write(image, 1);

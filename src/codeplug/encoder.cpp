@@ -70,13 +70,20 @@ int number_of(const std::string& text) {
     return parse_short(text);
 }
 
+// A one-bit option is set by any value but 0, as the pager reads it; only the bit it owns changes.
+int stored_value(const CodeTable* codes, int bits_mask, int value) {
+    if (bits_mask == 1 && codes == &INVERTED) return value == 0 ? 1 : 0;
+    if (bits_mask == 1 && codes == nullptr) return value != 0 ? 1 : 0;
+    return codes ? codes->to_code(value) : value;
+}
+
 // The visitor that stores one table of the byte map.
 auto field_writer(CodeplugImage& image) {
     return [&image](const auto& group, const auto& fields) {
         for (const auto& field : fields) {
             const int value = std::visit(
                 [&group](auto setting) { return number_of(group.*setting); }, field.setting);
-            field.place.write(image, field.codes ? field.codes->to_code(value) : value);
+            field.place.write(image, stored_value(field.codes, field.place.mask, value));
         }
     };
 }
@@ -294,6 +301,7 @@ void encode_receiver(const Settings& settings, CodeplugImage& image) {
     const ReceiverSettings& receiver = settings.receiver;
     const bool synthesized = receiver.receiver_type == ReceiverType::Synthesized;
     const bool alternate_ic = receiver.receiver_ic_type == 1;
+    const bool known_ic = receiver.receiver_ic_type == 0 || alternate_ic;
     const Frequency frequency = parse_frequency(receiver.frequency_text);
 
     FREQUENCY.write(image, std::array{frequency >> 16, frequency >> 8, frequency});
@@ -303,10 +311,11 @@ void encode_receiver(const Settings& settings, CodeplugImage& image) {
     ALTERNATE_RECEIVER_IC.write(image, alternate_ic || synthesized);
     RECEIVER_IC_CODE.write(image, alternate_ic || synthesized ? 2 : 3);
     if (!synthesized) {
-        RECEIVER_CODE.write(image, alternate_ic ? 8 : 2);
+        // A crystal receiver with an IC of another kind keeps the code it was built with.
+        if (known_ic) RECEIVER_CODE.write(image, alternate_ic ? 8 : 2);
         return;
     }
-    RECEIVER_CODE.write(image, alternate_ic ? 140 : 137);
+    RECEIVER_CODE.write(image, receiver.receiver_ic_type == 0 ? 137 : 140);
     SYNTHESIZER_WORDS.write(image, compute_synthesizer_words(frequency));
     // Bit 4 between these two is the pager's own.
     SYNTHESIZER_MODE_HIGH.write(image, 0b111);
@@ -375,7 +384,8 @@ void encode_address_record(const Settings& settings, std::size_t index, Codeplug
     places.frame.write(image, parse_short(record.frame));
 
     places.character_set.write(image, character_set_code(settings, record));
-    places.receives_maildrop.write(image, receives_maildrop(record));
+    places.receives_maildrop.write(image, record.message_type == MESSAGE_TYPE_MAILDROP ||
+                                              record.message_type == MESSAGE_TYPE_SUPER);
     places.group.write(image, record.address_type != AddressType::Individual);
     places.priority.write(image, record.priority != YesNo::No);
     places.battery_cycle.write(image, parse_short(record.battery_cycle));

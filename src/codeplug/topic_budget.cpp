@@ -13,7 +13,8 @@ constexpr int TOPICS_PER_PERSONAL_K = 8;
 
 bool draws_on_topic_memory(const AddressRecord& record, PagerType type) {
     if (type == PagerType::Type5) return record.message_type == MESSAGE_TYPE_MAILDROP;
-    return !record.topics_enabled && receives_maildrop(record);
+    return !record.topics_enabled && (record.message_type == MESSAGE_TYPE_MAILDROP ||
+                                      record.message_type == MESSAGE_TYPE_BOTH);
 }
 
 }  // namespace

@@ -62,6 +62,45 @@ TEST(Encoder, GivesEachTypeAndFirmwareItsWholeImage) {
     }
 }
 
+TEST(Encoder, WorkedExamplesHoldOnEveryType) {
+    for (const PagerType type : ALL_PAGER_TYPES) {
+        Settings settings = decoded_default(type);
+        settings.security.ota_programming = true;
+        settings.security.download_password_enabled = true;
+        settings.tuning.clock_second_adjust = 11;  // "-3"
+        settings.receiver.frequency_text = "152.5800";
+        AddressTable& table = settings.address_table;
+        table[0].decimal_address = "002101249";
+        table[0].scramble_keys = "xxxxxx";
+        table[2].decimal_address = "0000001";
+        table[3].decimal_address.clear();
+        table[4].decimal_address = "2029604";
+        table[4].battery_cycle = "3";
+        const CodeplugImage image = encoded(settings);
+
+        SCOPED_TRACE(std::string(1, static_cast<char>(type)));
+        EXPECT_EQ(hex_at(image, 0), "00");
+        EXPECT_EQ(hex_at(image, 38), "03");
+        EXPECT_EQ(hex_at(image, 500), "34");
+        EXPECT_EQ(hex_at(image, 504, 3), "00 00 00");
+        EXPECT_EQ(hex_at(image, 578), "FD");
+        EXPECT_EQ(hex_at(image, 581, 3), "17 48 28");
+        EXPECT_EQ(image[679] & 7, 7);
+        EXPECT_EQ(hex_at(image, 717, 15), "01 00 C0 FE FF DF 01 80 80 00 00 00 24 78 9F");
+        if (has_large_image(type)) {
+            const auto fill = static_cast<std::ptrdiff_t>(type == Type6 ? 994 : 943);
+            EXPECT_NE(image[fill - 1], 0xFF);
+            EXPECT_TRUE(std::all_of(image.begin() + fill, image.end(),
+                                    [](std::uint8_t byte) { return byte == 0xFF; }));
+        }
+
+        const AddressTable read = decoded(type, image).address_table;
+        EXPECT_EQ(read[0].decimal_address, "002101249");
+        EXPECT_EQ(read[2].decimal_address, "0000001");
+        EXPECT_EQ(read[4].battery_cycle, "7");
+    }
+}
+
 struct Change {
     PagerType type;
     std::function<void(Settings&)> edit;
@@ -87,6 +126,7 @@ TEST(Encoder, StoresOptionsInTheirOwnBytes) {
         {Type0, [](auto& s) { s.misc.operating_mode = OPERATING_MODE_DEAF; }, "54: DD"},
         {Type0, [](auto& s) { s.alert.disable_all_alerts = true; }, "54: DB"},
         {Type0, [](auto& s) { s.alert.reminder_interval = 6; }, "61: 71"},
+        {Type0, [](auto& s) { s.features.hex_error_threshold = 2; }, "579: F8"},
         {Type0, [](auto& s) { s.alert.reacquire_seconds = "45"; }, "708: A3"},
         {Type0, [](auto& s) { s.alert.pleasing_alert_notes[2] = 1; }, ""},
         {Type0, [](auto& s) { s.tuning.clock_second_adjust = 11; }, "578: FD"},
@@ -107,6 +147,14 @@ TEST(Encoder, StoresTheReceiver) {
         {Type0, [](auto& s) { s.receiver.frequency_text = "152.0150"; }, "582: 32 16"},
         {Type0, [](auto& s) { s.receiver.receiver_ic_type = 1; },
          "52: 09; 646: 02; 667: 08; 765: 44"},
+        // An IC of another kind sets the flag; a crystal receiver keeps its code for it.
+        {Type0, [](auto& s) { s.receiver.receiver_ic_type = 2; }, "52: 09"},
+        {Type0,
+         [](auto& s) {
+             s.receiver = {ReceiverType::Synthesized, 2, "929.8825"};
+         },
+         "38: 04; 52: 09; 581: 8D E3 89; 646: 02 E4 64 02 03; 652: 2B 48 19; 659: 27 27 F5; "
+         "667: 8C; 672: 19; 765: 4C"},
         {Type0, synthesized,
          "38: 04; 52: 09; 581: 8D E3 89; 646: 02 E4 64 02 03; 652: 2B 48 19; 659: 27 27 F5; "
          "667: 8C; 672: 19; 765: 4C"},

@@ -43,8 +43,12 @@ public:
         return image;
     }
 
-    CgromKind character_rom(PagerType type) {
-        return is_international(type) ? CgromKind::European : static_cast<CgromKind>(number(0, 3));
+    // Every kind of ROM on every type, though types '1' and '6' are made with the European one.
+    CgromKind character_rom(PagerType) {
+        constexpr CgromKind KINDS[] = {CgromKind::Standard,   CgromKind::Traditional,
+                                       CgromKind::Simplified, CgromKind::Thai,
+                                       CgromKind::European,   CgromKind::Unsupported};
+        return KINDS[number(0, std::size(KINDS) - 1)];
     }
 
 private:
@@ -72,14 +76,17 @@ private:
         settings.more_features.graphic_start_address = text(8);
         settings.features.canned_start_address = text(4);
         settings.features.canned_end_address = text(4);
-        settings.features.regular_canned_messages = chance();
+        // Types '1' and '6' store no canned range, so theirs is never set.
+        settings.features.regular_canned_messages = !is_international(type) && chance();
         settings.alert.pleasing_alert_custom = chance();
         settings.alert.pleasing_alert_notes.at(number(0, 15)) = 0x21;
         settings.alert.reacquire_minutes = std::to_string(number(0, 63));
         settings.alert.reacquire_seconds = std::to_string(15 * number(0, 3));
 
         PromptSettings& prompts = settings.prompts;
-        if (!is_international(type)) prompts.charset_choice = static_cast<int>(settings.cgrom_kind);
+        // The set that the ROM holds, as the transfer chooses it.
+        const int rom = static_cast<int>(settings.cgrom_kind);
+        if (!is_international(type)) prompts.charset_choice = rom <= CHARSET_THAI ? rom : 0;
         prompts.greeting_text = prompts.custom_prompt_text = text(number(0, 20));
         prompts.power_up_prompt = number(0, prompt_codes(type).size() - 1);
         for (int& charset : prompts.message_charsets) {
