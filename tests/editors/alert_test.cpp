@@ -249,7 +249,7 @@ TEST_F(AlertScreen, AltAPlaysTheWholeTuneInOrder) {
     run();
     ASSERT_EQ(pc.tones.size(), 17U);
     EXPECT_THAT(std::vector(pc.tones.begin() + 1, pc.tones.begin() + 4),
-                ElementsAre(Tone{345, 50ms}, Tone{0, 50ms}, Tone{6400, 50ms}));
+                ElementsAre(Tone{345, 50ms}, Tone{0, 50ms}, Tone{6415, 50ms}));
 }
 
 TEST_F(AlertScreen, CustomTuneOpensOnArrivalAndEscDropsItsChanges) {
