@@ -124,18 +124,19 @@ TEST_F(PasswordOtaScreen, EmptyEntriesStoreBlanks) {
 
 // Entries that were abandoned or refused must not be stored, nor spoil another dialog.
 TEST_F(PasswordOtaScreen, EveryDialogStartsEmpty) {
-    switch_on_download_password().type("LONGPASS").press(KEY_ESC);
-    pc.press(KEY_ALT_P).type("AB").press(KEY_TAB).type("AB").press(KEY_F8);
-    pc.expect(ShowsText(RECORD_IT)).press(KEY_ENTER);
-    pc.press(KEY_TAB).press(KEY_SPACE).expect(ShowsText(INDIVIDUAL_TITLE)).type("ONE");
-    pc.press(KEY_TAB).type("TWO").press(KEY_F8).expect(ShowsText(MISMATCH)).press(KEY_ENTER);
-    save("THREE", "THREE").expect(ShowsText(RECORD_IT)).press(KEY_ENTER);
-    pc.expect(ShowsText(GROUP_TITLE)).type("X");
-    pc.press(KEY_ESC).press(KEY_F10);
     security.ota_programming = false;
+    switch_on_download_password().type("LONGPASS").press(KEY_ESC);
+    // The abandoned pair is not compared, and the refused entries are not typed over.
+    pc.press(KEY_TAB).press(KEY_SPACE).expect(ShowsText(INDIVIDUAL_TITLE));
+    save("LONGER", "X").expect(ShowsText(MISMATCH)).press(KEY_ENTER);
+    save("AB", "AB").expect(ShowsText(RECORD_IT)).press(KEY_ENTER);
+    pc.expect(ShowsText(GROUP_TITLE)).type("GROUP").press(KEY_ESC);
+    pc.press(KEY_UP).press(KEY_ALT_P).expect(ShowsText(DOWNLOAD_TITLE));
+    save("CD", "CD").expect(ShowsText(RECORD_IT)).press(KEY_ENTER);
+    pc.press(KEY_F10);
     EXPECT_EQ(run(), KEY_F10);
-    EXPECT_EQ(security.download_password, "AB        ");
-    EXPECT_EQ(security.individual_ota_password, "THREE     ");
+    EXPECT_EQ(security.download_password, "CD        ");
+    EXPECT_EQ(security.individual_ota_password, "AB        ");
     EXPECT_EQ(security.group_ota_password, "OLDGROUP  ");
     EXPECT_EQ(pc.times_shown(MISMATCH), 1);
 }
