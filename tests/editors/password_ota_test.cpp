@@ -85,6 +85,22 @@ TEST_F(PasswordOtaScreen, ShowsItsItemsAndTheDialog) {
     EXPECT_THAT(pc.screen(), Shows(24, 7, "SEQUENTIAL"));
 }
 
+TEST_F(PasswordOtaScreen, IsTheSameForEveryPagerType) {
+    for (const PagerType type : ALL_PAGER_TYPES) {
+        load(type);
+        EXPECT_EQ(picture().substr(0, 8 * 81), R"(
+|                                                                              |
+|                                                                              |
+|   Enable Download Password  None                                             |
+|                                                                              |
+|                                                                              |
+|   Enable OTA Programming    No                                               |
+|   Silent OTA Programming    No                                               |
+|                                                                              |)")
+            << static_cast<char>(type);
+    }
+}
+
 TEST_F(PasswordOtaScreen, SwitchingTheDownloadPasswordOnAsksForOne) {
     switch_on_download_password().press(KEY_ESC).expect(Not(ShowsText(DOWNLOAD_TITLE)));
     pc.press(KEY_F10);
