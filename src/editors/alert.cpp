@@ -177,7 +177,9 @@ std::vector<Field> left_column(const EditContext& context) {
          .editor = choice(alert.reminder_interval, REMINDER_CHOICES), .editable = alerting},
         {.label = "Reminder Alert Timeout", .at = {13, 31}, .help = "ALRTRMTO.HLP",
          .editor = choice(alert.reminder_timeout, REMINDER_CHOICES),
-         .editable = [&] { return alert.reminder_interval != REMINDER_NONE; }},
+         .editable = [&] {
+             return !alert.disable_all_alerts && alert.reminder_interval != REMINDER_NONE;
+         }},
         {.label = "Enable MailDrop Alert", .at = {14, 31}, .help = "ALRTMD.HLP",
          .editor = yes_no(alert.maildrop_alert),
          .editable = [&] {
@@ -211,10 +213,12 @@ std::vector<Field> right_column(const EditContext& context) {
          .editor = yes_no(alert.quiet_time), .editable = [&] { return !alert.disable_all_alerts; }},
         {.label = "MailDrop Startup Alert", .at = {9, 70}, .help = "MD_SRT_ALRT.HLP",
          .editor = yes_no(alert.maildrop_startup_alert),
-         .editable = [&] { return alert.maildrop_alert; }},
+         .editable = [&] {
+             return has_maildrop_address(settings.address_table) && alert.maildrop_alert;
+         }},
         {.label = "Vibrator", .at = {10, 70}, .help = "VIBRATOR.HLP",
          .editor = yes_no(alert.vibrator),
-         .editable = [&] { return alert.user_changeable_alert_mode; }},
+         .editable = [&] { return is_audible(settings) && alert.user_changeable_alert_mode; }},
         {.label = "Out of Range Time", .at = {11, 70}, .help = "OUTRANGE.HLP",
          .editor = choice(alert.out_of_range_time, OUT_OF_RANGE_CHOICES),
          .after_edit = [&](Edit& edit) { check_out_of_range_time(context, edit); }},
@@ -247,8 +251,8 @@ std::vector<Field> right_column(const EditContext& context) {
 }
 // clang-format on
 
-// The rules run on entry and after every change, so a field that depends on a setting which the
-// rules turn off need not repeat their conditions.
+// The rules run on entry and after every change and move, so a field that depends on a setting
+// which the rules turn off need not repeat their conditions.
 Form alert_form(const EditContext& context) {
     Settings& settings = context.settings;
     Form form{.fields = join(left_column(context), right_column(context)),
@@ -265,6 +269,7 @@ Form alert_form(const EditContext& context) {
     };
     form.after_move = [&](int field, Move) {
         if (field == PLEASING_ALERT_FIELD) edit_custom_tune(context);
+        apply_alert_rules(settings);
     };
     form.may_leave = [&](KeyCode, int&) { return check_reminder_times(context); };
     return form;
@@ -281,7 +286,9 @@ void paint_alert_screen(EditContext& context) {
 KeyCode edit_alert_screen(EditContext& context) {
     apply_alert_rules(context.settings);
     paint_alert_screen(context);
-    return run_form(context, alert_form(context));
+    const KeyCode key = run_form(context, alert_form(context));
+    apply_alert_rules(context.settings);  // also after F9, which leaves without the reminder check
+    return key;
 }
 
 }  // namespace tq83rd

@@ -1,6 +1,7 @@
 #include "editors/pleasing_alert.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -72,9 +73,23 @@ void show_pleasing_alert_notes(Ui& ui, const AlertNotes& notes) {
     }
 }
 
+// The PC's timer divides its clock by a whole number, so the speaker sounds the nearest pitch it
+// can reach. The divisor is reckoned from 1193280 Hz rather than the timer's 1193182 Hz, and the
+// pitch heard follows from the divisor.
+int timer_pitch(int hertz) {
+    constexpr int DIVIDEND = 1193280;
+    constexpr double TIMER_CLOCK = 1193182.0;
+    const int divisor = DIVIDEND / hertz;
+    return static_cast<int>(std::lround(TIMER_CLOCK / divisor));
+}
+
+void sound_tone(Ui& ui, int hertz, std::chrono::milliseconds time) {
+    ui.machine.speaker.play(hertz > 0 ? timer_pitch(hertz) : 0, time);
+}
+
 // "OFF" and the blanks of an unknown tone both read as 0 Hz, which is a pause.
 void play_note(Ui& ui, std::uint8_t note) {
-    ui.machine.speaker.play(parse_short(choice_text(TONE_CHOICES, note & TONE_MASK)), NOTE_LENGTH);
+    sound_tone(ui, parse_short(choice_text(TONE_CHOICES, note & TONE_MASK)), NOTE_LENGTH);
 }
 
 // Only the tone can be changed; the volume is kept.

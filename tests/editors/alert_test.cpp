@@ -40,6 +40,64 @@ TEST_F(AlertScreen, ShowsEveryFieldInItsPlace) {
     EXPECT_THAT(pc.screen(), Shows(4, 1, "Main:Alert;"));
 }
 
+TEST_F(AlertScreen, ShowsTheFrameAndTheDefaultsOfEachPagerType) {
+    context.sequential_mode = true;
+    run();
+    EXPECT_EQ("\n" + pc.screen().picture(0, 5), R"(
++--------------------------------------+---------------------------------------+
+|QUARNELL Pager Programming Software   | Use SPACE Bar to select.              |
+|PRODUCT FAMILY 83R (VANT) Orvessa     | PgUp & PgDn to other menu.            |
+|                                      |                                       |
+|Main:Alert;                           | Sequential Programming Mode           |
++--------------------------------------+---------------------------------------+
+)");
+    EXPECT_EQ("\n" + pc.screen().picture(21, 24), R"(
++------------------------------------------------------------------------------+
+  F1      F2      F3      F4      F5      F6       F7       F8     F9      F10
+ HELP    PROGRAM CODE   PROMPT          PASSWD          FEATURES  SET TO   EXIT
+       SEQUENTIAL                        OTA                     DEFAULTS
+)");
+    const std::string small_pagers = R"(
+|  Disable All Alerts          No          Text Zoom                  Yes      |
+|  Alert Frequency             3.2 KHz     Auto Alarm Turn On         Yes      |
+|  Alert Duration              12 sec      Quiet Time                 Yes      |
+|  User Changeable Alert Mode  Yes         MailDrop Startup Alert     No       |
+|  User Selectable Alerts      Yes         Vibrator                   Yes      |
+|  Programmable Pleasing Alert Default     Out of Range Time          NONE     |
+|  Reminder Alert Interval     2 min       Enable OOR Alert           No       |
+|  Reminder Alert Timeout      30 min      Power Up Search Time       1 min    |
+|  Enable MailDrop Alert       No          Timeout for Reacq.  40 Min    0 Sec |
+|  Manual Alert Reset          No          Display Slot/Message #     Slot #   |
+|  Low Battery Alert           No          Chirp With Vibrate         No       |
+|  Date Dot Separator          No          Function 4 Repeat Period   2 sec    |
+|  Internat'l Date (DD/MM/YY)  No          Function 4 Tone Pulse      1/8 sec  |
+|  Show Time Stamp             Yes         Key Click                  No       |
+|                                          Alarm Always Audible       Yes      |
+)";
+    for (const PagerType type : {PagerType::Type0, PagerType::Type1}) {
+        load(type);
+        EXPECT_EQ(picture(), small_pagers);
+    }
+    load(PagerType::Type6);  // which has a maildrop address
+    EXPECT_EQ(picture(), R"(
+|  Disable All Alerts          No          Text Zoom                  Yes      |
+|  Alert Frequency             3.2 KHz     Auto Alarm Turn On         Yes      |
+|  Alert Duration              12 sec      Quiet Time                 Yes      |
+|  User Changeable Alert Mode  Yes         MailDrop Startup Alert     No       |
+|  User Selectable Alerts      Yes         Vibrator                   Yes      |
+|  Programmable Pleasing Alert Default     Out of Range Time          4 min    |
+|  Reminder Alert Interval     2 min       Enable OOR Alert           No       |
+|  Reminder Alert Timeout      30 min      Power Up Search Time       1 min    |
+|  Enable MailDrop Alert       Yes         Timeout for Reacq.  40 Min    0 Sec |
+|  Manual Alert Reset          No          Display Slot/Message #     Slot #   |
+|  Low Battery Alert           No          Chirp With Vibrate         No       |
+|  Date Dot Separator          No          Function 4 Repeat Period   2 sec    |
+|  Internat'l Date (DD/MM/YY)  No          Function 4 Tone Pulse      1/8 sec  |
+|  Show Time Stamp             Yes         Key Click                  No       |
+|                                          Alarm Always Audible       Yes      |
+)");
+}
+
 TEST_F(AlertScreen, EachFieldReachesItsOwnBytes) {
     settings.cgrom_kind = CgromKind::Traditional;
     settings.address_table[0].message_type = MESSAGE_TYPE_MAILDROP;
@@ -249,7 +307,7 @@ TEST_F(AlertScreen, AltAPlaysTheWholeTuneInOrder) {
     run();
     ASSERT_EQ(pc.tones.size(), 17U);
     EXPECT_THAT(std::vector(pc.tones.begin() + 1, pc.tones.begin() + 4),
-                ElementsAre(Tone{345, 50ms}, Tone{0, 50ms}, Tone{6400, 50ms}));
+                ElementsAre(Tone{345, 50ms}, Tone{0, 50ms}, Tone{6415, 50ms}));
 }
 
 TEST_F(AlertScreen, CustomTuneOpensOnArrivalAndEscDropsItsChanges) {

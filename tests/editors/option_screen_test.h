@@ -1,6 +1,6 @@
 #pragma once
 
-// The fixture of the three two-column screens: Alert, Features and More Features.
+// The fixture of the option screens: Prompts, Alert, Password/OTA, Features and More Features.
 
 #include <gmock/gmock.h>
 

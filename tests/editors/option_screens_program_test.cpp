@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "codeplug/codec_support.h"
+#include "editors/sequencer.h"
+#include "link/transfer.h"
+#include "simulator/programming_box.h"
+#include "support/fake_pc.h"
+
+namespace tq83rd {
+namespace {
+
+std::vector<KeyCode> join(std::vector<KeyCode> first, const std::vector<KeyCode>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+CodeplugImage image_of(const sim::Bytes& memory) {
+    CodeplugImage image{};
+    std::ranges::copy(memory, image.begin());
+    return image;
+}
+
+struct Visit {
+    char type;
+    std::vector<KeyCode> keys;  // from Misc Info
+};
+
+// What the pager holds after these keys and F2.
+CodeplugImage programmed(const Visit& visit) {
+    sim::ProgrammingBox box{sim::pager(visit.type)};
+    FakePc pc;
+    pc.com[0].device = &box;
+    Settings settings;
+    EXPECT_EQ(read_pager(pc.ui, settings), MessageCode::None);
+    box.clear_records();
+    for (const KeyCode key : visit.keys) pc.press(key);
+    pc.press(KEY_F2);
+    EditContext context{pc.ui, settings};
+    EXPECT_TRUE(pc.run([&] { run_update_screens(context); })) << pc.screen();
+    EXPECT_FALSE(box.log().empty());
+    return image_of(box.pager().memory);
+}
+
+// A value edited on each screen and programmed with F2 from there is what the pager then holds.
+TEST(OptionScreens, AnEditedValueReachesThePager) {
+    const std::vector<KeyCode> new_password = {'S', 'E', 'C', 'R', 'E', 'T',    KEY_TAB,  'S',
+                                               'E', 'C', 'R', 'E', 'T', KEY_F8, KEY_ENTER};
+    const struct {
+        Visit visit;
+        std::vector<KeyCode> edit;
+        std::string changed_bytes;
+    } cases[] = {
+        {{'6', {KEY_F4, KEY_TAB}}, {'H', 'I'}, "229: 48 49"},
+        {{'5', {KEY_F5}}, {KEY_SPACE}, "50: 09 40; 54: 5B C0; 60: A2 00 00"},
+        {{'5', {KEY_F6}},
+         join(std::vector{KEY_SPACE}, new_password),
+         "18: 4C 53 59 43 38 30; 38: 03"},
+        {{'5', {KEY_F8}}, {KEY_SPACE}, "58: FB"},
+        {{'5', {KEY_F8, KEY_F8, KEY_TAB}}, {KEY_SPACE}, "584: A8"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.changed_bytes);
+        Visit edited = each.visit;
+        edited.keys.insert(edited.keys.end(), each.edit.begin(), each.edit.end());
+        EXPECT_EQ(changes(programmed(each.visit), programmed(edited)), each.changed_bytes);
+    }
+}
+
+}  // namespace
+}  // namespace tq83rd
