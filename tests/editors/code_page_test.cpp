@@ -126,6 +126,16 @@ TEST_F(CodePageTest, TheCursorStaysWhenItCannotPassOverAField) {
     EXPECT_EQ(table[3].priority, YesNo::Yes);
 }
 
+TEST_F(CodePageTest, ALineWidthThatIsNotSetIsKeptUntilSpaceSetsOne) {
+    load(PagerType::Type0, {"0001234"});
+    table[0].line_width = 0;
+    pc.press(KEY_TAB, 10).expect(Shows(20, 17, "        ")).press(KEY_TAB);
+    pc.then([&] { EXPECT_EQ(table[0].line_width, 0); });
+    pc.press(KEY_SHIFT_TAB).press(KEY_SPACE).expect(Shows(20, 17, "20 chars")).press(KEY_F10);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[0].line_width, 15);
+}
+
 TEST(CodePages, RandomKeysOnRandomImagesKeepTheTopicListsWhole) {
     constexpr KeyCode KEYS[] = {KEY_TAB,  KEY_TAB,   KEY_DOWN,  KEY_UP, KEY_LEFT, KEY_RIGHT,
                                 KEY_END,  KEY_SPACE, KEY_ALT_B, KEY_F7, KEY_F10,  KEY_CTRL_D,
