@@ -110,8 +110,11 @@ UpdateScreen dispatch_update_key(EditContext& context, KeyCode key, UpdateScreen
             return step(screen, 1);
         case KEY_PGUP:
             return screen == MiscInfo ? screen : step(screen, -1);
-        default:  // Esc and F10
+        case KEY_ESC:
+        case KEY_F10:
             return Leave;
+        default:
+            return screen;
     }
 }
 

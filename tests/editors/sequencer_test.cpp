@@ -2,8 +2,11 @@
 
 #include "editors/sequencer.h"
 
+#include <random>
+
 #include "codeplug/address_rules.h"
 #include "codeplug/codec_support.h"
+#include "codeplug/topic_pool.h"
 #include "link/transfer.h"
 #include "simulator/programming_box.h"
 #include "support/fake_pc.h"
@@ -235,6 +238,40 @@ TEST_F(SequentialRun, PgDnOnPrintSkipsAPagerOnlyWhenTheAddressesAllowIt) {
     EXPECT_EQ(table[0].decimal_address, "0001003");
     EXPECT_EQ(settings.misc.inventory_number, "A00100");
     EXPECT_TRUE(box.blocks().empty());
+}
+
+TEST(Sequence, RandomKeysOverEveryScreenEndCleanAndKeepTheTopicListsWhole) {
+    // Leaving keys are rare, so that each run visits many screens.
+    constexpr KeyCode KEYS[] = {KEY_PGDN,  KEY_PGDN, KEY_PGUP, KEY_F3,    KEY_F4,    KEY_F5,
+                                KEY_F6,    KEY_F7,   KEY_F8,   KEY_F8,    KEY_F9,    KEY_F2,
+                                KEY_F4,    KEY_TAB,  KEY_TAB,  KEY_TAB,   KEY_UP,    KEY_RIGHT,
+                                KEY_LEFT,  KEY_END,  KEY_HOME, KEY_SPACE, KEY_SPACE, KEY_ALT_B,
+                                KEY_ENTER, KEY_DEL,  '0',      '1',       '7',       'y',
+                                'n',       KEY_F1,   KEY_ESC,  KEY_F10};
+    for (unsigned seed = 0; seed < 16; ++seed) {
+        std::mt19937 random(seed);
+        const PagerType type = ALL_PAGER_TYPES[seed % 4];
+        Settings settings{.pager_type = type,
+                          .cgrom_kind = static_cast<CgromKind>(random() % 4),
+                          .codeplug_image = read_default_codeplug(type)};
+        if (seed >= 8) {
+            for (auto& byte : settings.codeplug_image) byte = static_cast<std::uint8_t>(random());
+        }
+        std::ignore = decode_codeplug(settings);
+
+        sim::ProgrammingBox box(sim::pager(static_cast<char>(type)));
+        FakePc pc;
+        pc.com[0].device = &box;
+        EditContext context{pc.ui, settings, seed % 2 == 1};
+        for (int i = 0; i < 400; ++i) pc.press(KEYS[random() % std::size(KEYS)]);
+        while (pc.run([&] { run_update_screens(context); })) continue;
+        for (int index = 0; index < ADDRESS_COUNT; ++index) {
+            EXPECT_EQ(std::ssize(load_topic_list(settings, index)),
+                      listed_topic_count(settings, index))
+                << "seed " << seed;
+        }
+        EXPECT_LE(settings.misc.inventory_number.size(), 10U) << "seed " << seed;
+    }
 }
 
 }  // namespace
