@@ -10,6 +10,7 @@ namespace tq83rd {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class CodePageTest : public testing::Test {
 protected:
@@ -50,6 +51,62 @@ TEST_F(CodePageTest, PaintsEachAddressAsAColumn) {
         {20, "Line Width      26 chars        26 chars              "},
     };
     for (const auto& [row, text] : rows) EXPECT_THAT(pc.screen(), Shows(row, 1, text));
+}
+
+TEST_F(CodePageTest, PaintsTheRowsOfEachPagerType) {
+    const auto paint = [this](PagerType type) {
+        FakePc user;
+        settings = Settings{};
+        load(type, {"0001234", "", "002101249"});
+        table[0].scramble_keys = "00A0B0";
+        table[0].changed = true;
+        EditContext visit{user.ui, settings};
+        paint_code_page(visit, 0);
+        return "\n" + user.screen().picture(6, 20);
+    };
+    EXPECT_EQ(paint(PagerType::Type0), R"(
+|                ADDR 1          ADDR 2          ADDR 3          ADDR 4        |
+|                E0001234                        0004Y002101249                |
+|                                                                              |
+|Decimal Address 0001234                         002101249                     |
+|Alpha Format    ASCII                           ASCII                         |
+|Priority        Yes                             Yes                           |
+|Receive All     No                              No                            |
+|Maildrop        DISABLED                        DISABLED                      |
+|History         No                              No                            |
+|Address Type    Individual                      Individual                    |
+|Frame           077                             000                           |
+|Battery Cycle   4                               4                             |
+|Alpha OTA       No                              No                            |
+|Scrambling Keys 00A0B0                          ******                        |
+|Line Width      26 chars                        26 chars                      |
+)");
+    const std::string type5 = paint(PagerType::Type5);
+    EXPECT_THAT(type5, HasSubstr("|No. of Topics   0000                            0000"));
+    EXPECT_THAT(type5, HasSubstr("|Message Type    PERSONAL                        PERSONAL"));
+    const std::string type6 = paint(PagerType::Type6);
+    EXPECT_THAT(type6,
+                HasSubstr("|Message CharSet [1] US ENGLISH                  [1] US ENGLISH"));
+    EXPECT_THAT(type6, HasSubstr("|No. of Topics   None                            None"));
+    EXPECT_THAT(type6, HasSubstr("|Message Type    Personal                        Personal"));
+}
+
+TEST_F(CodePageTest, TheF7CaptionNamesThePopUpThatTheKeyOpens) {
+    load(PagerType::Type0, {"0001234", "0001235"});
+    table[1].message_type = MESSAGE_TYPE_SUPER;
+    paint_code_page(context, 0);
+    EXPECT_THAT(pc.screen(), Shows(23, 49, " EDIT "));
+    EXPECT_THAT(pc.screen(), Shows(24, 49, "TOPICS"));
+
+    load(PagerType::Type6, {"0001234", "0001235"});
+    table[1].topics_mode = TOPICS_RANGE;
+    table[1].topic_blocks = 2;
+    // Type '6' names only the pop-up of the address under the cursor.
+    pc.press(KEY_TAB).expect(Shows(23, 49, "      ")).press(KEY_RIGHT);
+    pc.expect(Shows(23, 49, "INPUT ")).expect(Shows(24, 49, "RANGE ")).press(KEY_F7);
+    pc.expect(ShowsText("INPUT TOPICS RANGE")).expect(Shows(17, 38, "32")).press(KEY_ESC);
+    pc.expect(Shows(12, 33, "Range(  32)")).press(KEY_F10);
+    EXPECT_TRUE(run());
 }
 
 TEST_F(CodePageTest, ALongAddressTakesOverTheNextColumn) {
