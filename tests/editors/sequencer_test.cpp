@@ -101,6 +101,57 @@ TEST_F(Sequencer, OutsideASequentialRunPrintIsTheLastScreen) {
     }
 }
 
+TEST_F(Sequencer, TheActionMenusShowTheirKeys) {
+    std::string program_menu;
+    pc.press({KEY_F8, KEY_F8, KEY_PGDN}).then([&] { program_menu = pc.screen().picture(); });
+    pc.press(KEY_F8).expect(Shows(11, 10, "F4   - SAVE this pager configuration to disk"));
+    pc.expect(Shows(12, 10, "F5  ")).expect(Shows(23, 25, "SAVE")).expect(Shows(24, 23, "TO DISK"));
+    pc.press(KEY_F8).expect(Shows(11, 10, "F4   - PRINT pager configuration"));
+    pc.expect(Shows(2, 41, "PgUp or PgDn to other Menu."));
+    pc.expect(Shows(23, 25, "PRINT")).expect(Shows(24, 24, "CONFIG")).press(KEY_F10);
+    EXPECT_TRUE(run());
+    EXPECT_EQ("\n" + program_menu, R"(
++--------------------------------------+---------------------------------------+
+|QUARNELL Pager Programming Software   | Select key F1 - F10.                  |
+|PRODUCT FAMILY 83R (VANT) Orvessa     | PgUp or PgDn to other menu.           |
+|                                      |                                       |
+|Main:Program:          PROGRAM Menu   |                                       |
++--------------------------------------+---------------------------------------+
+|                                                                              |
+|                                                                              |
+|         F1   - HELP                                                          |
+|         F2                                                                   |
+|         F3                                                                   |
+|         F4   - PROGRAM pager ( Pager must be ON & inserted in interface box )|
+|         F5   - SAVE CONFIG then PROGRAM pager                                |
+|         F6                                                                   |
+|         F7   - Return to previous menu                                       |
+|         F8   - Skip to next menu                                             |
+|         F9                                                                   |
+|         F10  - EXIT to Main Menu                                             |
+|                                                                              |
+|                                                                              |
+|                                                                              |
++------------------------------------------------------------------------------+
+  F1      F2      F3      F4      F5      F6       F7       F8     F9      F10
+ HELP                   PROGRAM  SAVE &         PREVIOUS   NEXT            EXIT
+                         PAGER  PROGRAM           MENU     MENU         TO MAIN
+)");
+}
+
+TEST_F(Sequencer, TheProgramMenuProgramsNothingWithTwoAddressesAlike) {
+    sim::ProgrammingBox box(sim::pager('0'));
+    pc.com[0].device = &box;
+    settings.address_table[1] = settings.address_table[0];
+    pc.press({KEY_F8, KEY_F8, KEY_PGDN, KEY_F5}).expect(ShowsText("Duplicate codes exist."));
+    pc.press(KEY_ENTER).expect(Shows(4, 1, PROGRAM)).press(KEY_F4);
+    pc.expect(ShowsText("Duplicate codes exist.")).press(KEY_ENTER);
+    pc.then([&] { settings.address_table[1].decimal_address = "1999999"; }).press(KEY_F4);
+    pc.expect(ShowsText("Invalid address code.")).press(KEY_ENTER).press(KEY_ESC);
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(box.log().empty());
+}
+
 TEST_F(Sequencer, TheResetToDefaultsKeepsWhatIdentifiesThePager) {
     Settings& s = settings;
     s.misc.pager_serial_number = "SN12345678";
