@@ -239,6 +239,22 @@ protected:
     std::vector<std::string> results;
 };
 
+TEST(Programming, ValuesTypedOnMiscInfoAndACodePageReachThePager) {
+    sim::ProgrammingBox box(sim::pager('0'));
+    FakePc pc;
+    pc.com[0].device = &box;
+    Settings settings;
+    EditContext context{pc.ui, settings};
+    ASSERT_TRUE(pc.run([&] { ASSERT_EQ(read_pager(pc.ui, settings), MessageCode::None); }));
+    ASSERT_EQ(box.pager().memory.at(54), 0xDF);
+
+    pc.press({KEY_TAB, KEY_SPACE, KEY_PGDN}).press(KEY_DEL, 7).type("1000").press(KEY_F2);
+    EXPECT_TRUE(pc.run([&] { run_update_screens(context); }));
+    EXPECT_EQ(box.pager().memory.at(54), 0xDD);
+    EXPECT_EQ(Bytes(box.pager().memory.begin() + 717, box.pager().memory.begin() + 720),
+              (Bytes{0xE8, 0x83, 0x80}));
+}
+
 TEST_F(SequentialRun, ThreePagersGetConsecutiveAddressesAndInventoryNumbers) {
     pc.press(KEY_PGDN).expect(Shows(4, 1, CODE_PAGE_1)).press(KEY_F2);
     next_pager().expect(Shows(9, 17, "0001003")).press(KEY_F2);
