@@ -25,8 +25,8 @@ protected:
         }
     }
 
-    bool run() {
-        return pc.run([this] { edit_code_page(context, 0); });
+    bool run(int page = 0) {
+        return pc.run([this, page] { edit_code_page(context, page); });
     }
 
     FakePc pc;
@@ -107,6 +107,48 @@ TEST_F(CodePageTest, TheF7CaptionNamesThePopUpThatTheKeyOpens) {
     pc.expect(ShowsText("INPUT TOPICS RANGE")).expect(Shows(17, 38, "32")).press(KEY_ESC);
     pc.expect(Shows(12, 33, "Range(  32)")).press(KEY_F10);
     EXPECT_TRUE(run());
+}
+
+TEST_F(CodePageTest, OnlyTheFirstAddressMustBeGiven) {
+    load(PagerType::Type5, {"0001234", "0001235", "0001236", "0001237", "0001240", "0001241"});
+    pc.press(KEY_DEL, 7).press(KEY_TAB).expect(ShowsText("Invalid address code.")).press(KEY_ENTER);
+    pc.type("1234").press(KEY_F10);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[0].decimal_address, "0001234");
+
+    pc.press(KEY_DEL, 7).press(KEY_TAB).expect(Shows(9, 17, "              "));
+    pc.expect(Shows(10, 17, "              ")).expect(Shows(19, 17, "      "));
+    // Tab passes over the empty column.
+    pc.expect(Shows(9, 33, "0001241")).press(KEY_F10);
+    ASSERT_TRUE(run(1));
+    EXPECT_EQ(table[4].decimal_address, "");
+    EXPECT_EQ(table[4].priority, YesNo::NotSet);
+    EXPECT_EQ(table[4].message_type, MESSAGE_TYPE_NOT_SET);
+}
+
+TEST_F(CodePageTest, AnAddressEnteredIntoAnEmptyColumnOfAnotherPageIsAMaildrop) {
+    load(PagerType::Type5, {"0001234"});
+    pc.type("2000").press(KEY_TAB, 12).type("2029605").press(KEY_ENTER, 8);
+    pc.type("7").press(KEY_TAB).press(KEY_F10);  // no battery-cycle question
+    ASSERT_TRUE(run(1));
+    EXPECT_EQ(map_message_type_to_choice(table[4]), MessageTypeChoice::Maildrop);
+    EXPECT_EQ(map_message_type_to_choice(table[5]), MessageTypeChoice::Maildrop);
+    EXPECT_EQ(table[5].battery_cycle, "7");
+}
+
+TEST_F(CodePageTest, ArrowKeysOffTheMaildropRowTakeTheTopicsOfAnAddressThatIsNotSuper) {
+    for (const KeyCode key : {KEY_DOWN, KEY_TAB}) {
+        FakePc user;
+        settings = Settings{};
+        load(PagerType::Type0, {"0001234"});
+        table[0].message_type = MESSAGE_TYPE_SUPER;
+        ASSERT_EQ(store_topic(settings, 0, 0, 300), MessageCode::None);
+        EditContext visit{user.ui, settings};
+        user.press(KEY_TAB, 4).press(KEY_ALT_B).press(key).press(KEY_F10);
+        ASSERT_TRUE(user.run([&] { edit_code_page(visit, 0); }));
+        EXPECT_EQ(table[0].message_type, MESSAGE_TYPE_MAILDROP);
+        EXPECT_EQ(listed_topic_count(settings, 0), key == KEY_TAB ? 1 : 0);
+    }
 }
 
 TEST_F(CodePageTest, ALongAddressTakesOverTheNextColumn) {
