@@ -81,13 +81,14 @@ TEST_F(Sequencer, EachKeyLeadsToItsScreen) {
 TEST_F(Sequencer, KeysThatLeadNowhereFlashAndStay) {
     pc.press(KEY_F7).expect(Shows(4, 1, MISC_INFO));
     pc.press(KEY_F4).press(KEY_F4).expect(Shows(4, 1, PROMPTS));
+    pc.press(KEY_F7).expect(Shows(4, 1, PROMPTS));
     pc.press(KEY_F8).press(KEY_F8).press(KEY_PGDN);
     for (const KeyCode key : {KEY_F2, KEY_F3, KEY_F6, KEY_F9}) {
         pc.press(key).expect(Shows(4, 1, PROGRAM));
     }
     pc.press(KEY_F10);
     EXPECT_TRUE(run());
-    EXPECT_EQ(pc.times_shown("Invalid Key"), 6);
+    EXPECT_EQ(pc.times_shown("Invalid Key"), 7);
 }
 
 TEST_F(Sequencer, OutsideASequentialRunPrintIsTheLastScreen) {
