@@ -126,6 +126,15 @@ TEST_F(CodePageTest, OnlyTheFirstAddressMustBeGiven) {
     EXPECT_EQ(table[4].message_type, MESSAGE_TYPE_NOT_SET);
 }
 
+TEST_F(CodePageTest, ThePriorityOfAnInvalidSecondAddressIsEditedAfterAWarning) {
+    load(PagerType::Type0, {"0001234", "2101249"});
+    pc.press(KEY_TAB, 2).press(KEY_RIGHT).expect(ShowsText("Invalid address code."));
+    pc.press(KEY_ENTER).press(KEY_SPACE).expect(ShowsText("Invalid address code."));
+    pc.press(KEY_ENTER).press(KEY_F9);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[1].priority, YesNo::No);
+}
+
 TEST_F(CodePageTest, AnAddressEnteredIntoAnEmptyColumnOfAnotherPageIsAMaildrop) {
     load(PagerType::Type5, {"0001234"});
     pc.type("2000").press(KEY_TAB, 12).type("2029605").press(KEY_ENTER, 8);
