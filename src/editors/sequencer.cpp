@@ -85,7 +85,9 @@ UpdateScreen after_print_menu(EditContext& context, KeyCode key) {
 UpdateScreen dispatch_update_key(EditContext& context, KeyCode key, UpdateScreen screen) {
     if (screen == Print && (key == KEY_F8 || key == KEY_PGDN))
         return after_print_menu(context, key);
-    if (screen == Prompts && (key == KEY_F4 || key == KEY_F7)) {
+    // F7 goes back only from More Features and the three menus.
+    const bool goes_back = screen == MoreFeatures || screen >= Program;
+    if ((screen == Prompts && key == KEY_F4) || (key == KEY_F7 && !goes_back)) {
         flash_invalid_key(context.ui);
         return screen;
     }
@@ -110,8 +112,11 @@ UpdateScreen dispatch_update_key(EditContext& context, KeyCode key, UpdateScreen
             return step(screen, 1);
         case KEY_PGUP:
             return screen == MiscInfo ? screen : step(screen, -1);
-        default:  // Esc and F10
+        case KEY_ESC:
+        case KEY_F10:
             return Leave;
+        default:
+            return screen;
     }
 }
 

@@ -10,6 +10,7 @@ namespace tq83rd {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class CodePageTest : public testing::Test {
 protected:
@@ -24,8 +25,8 @@ protected:
         }
     }
 
-    bool run() {
-        return pc.run([this] { edit_code_page(context, 0); });
+    bool run(int page = 0) {
+        return pc.run([this, page] { edit_code_page(context, page); });
     }
 
     FakePc pc;
@@ -50,6 +51,113 @@ TEST_F(CodePageTest, PaintsEachAddressAsAColumn) {
         {20, "Line Width      26 chars        26 chars              "},
     };
     for (const auto& [row, text] : rows) EXPECT_THAT(pc.screen(), Shows(row, 1, text));
+}
+
+TEST_F(CodePageTest, PaintsTheRowsOfEachPagerType) {
+    const auto paint = [this](PagerType type) {
+        FakePc user;
+        settings = Settings{};
+        load(type, {"0001234", "", "002101249"});
+        table[0].scramble_keys = "00A0B0";
+        table[0].changed = true;
+        EditContext visit{user.ui, settings};
+        paint_code_page(visit, 0);
+        return "\n" + user.screen().picture(6, 20);
+    };
+    EXPECT_EQ(paint(PagerType::Type0), R"(
+|                ADDR 1          ADDR 2          ADDR 3          ADDR 4        |
+|                E0001234                        0004Y002101249                |
+|                                                                              |
+|Decimal Address 0001234                         002101249                     |
+|Alpha Format    ASCII                           ASCII                         |
+|Priority        Yes                             Yes                           |
+|Receive All     No                              No                            |
+|Maildrop        DISABLED                        DISABLED                      |
+|History         No                              No                            |
+|Address Type    Individual                      Individual                    |
+|Frame           077                             000                           |
+|Battery Cycle   4                               4                             |
+|Alpha OTA       No                              No                            |
+|Scrambling Keys 00A0B0                          ******                        |
+|Line Width      26 chars                        26 chars                      |
+)");
+    const std::string type5 = paint(PagerType::Type5);
+    EXPECT_THAT(type5, HasSubstr("|No. of Topics   0000                            0000"));
+    EXPECT_THAT(type5, HasSubstr("|Message Type    PERSONAL                        PERSONAL"));
+    const std::string type6 = paint(PagerType::Type6);
+    EXPECT_THAT(type6,
+                HasSubstr("|Message CharSet [1] US ENGLISH                  [1] US ENGLISH"));
+    EXPECT_THAT(type6, HasSubstr("|No. of Topics   None                            None"));
+    EXPECT_THAT(type6, HasSubstr("|Message Type    Personal                        Personal"));
+}
+
+TEST_F(CodePageTest, TheF7CaptionNamesThePopUpThatTheKeyOpens) {
+    load(PagerType::Type0, {"0001234", "0001235"});
+    table[1].message_type = MESSAGE_TYPE_SUPER;
+    paint_code_page(context, 0);
+    EXPECT_THAT(pc.screen(), Shows(23, 49, " EDIT "));
+    EXPECT_THAT(pc.screen(), Shows(24, 49, "TOPICS"));
+
+    load(PagerType::Type6, {"0001234", "0001235"});
+    table[1].topics_mode = TOPICS_RANGE;
+    table[1].topic_blocks = 2;
+    // Type '6' names only the pop-up of the address under the cursor.
+    pc.press(KEY_TAB).expect(Shows(23, 49, "      ")).press(KEY_RIGHT);
+    pc.expect(Shows(23, 49, "INPUT ")).expect(Shows(24, 49, "RANGE ")).press(KEY_F7);
+    pc.expect(ShowsText("INPUT TOPICS RANGE")).expect(Shows(17, 38, "32")).press(KEY_ESC);
+    pc.expect(Shows(12, 33, "Range(  32)")).press(KEY_F10);
+    EXPECT_TRUE(run());
+}
+
+TEST_F(CodePageTest, OnlyTheFirstAddressMustBeGiven) {
+    load(PagerType::Type5, {"0001234", "0001235", "0001236", "0001237", "0001240", "0001241"});
+    pc.press(KEY_DEL, 7).press(KEY_TAB).expect(ShowsText("Invalid address code.")).press(KEY_ENTER);
+    pc.type("1234").press(KEY_F10);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[0].decimal_address, "0001234");
+
+    pc.press(KEY_DEL, 7).press(KEY_TAB).expect(Shows(9, 17, "              "));
+    pc.expect(Shows(10, 17, "              ")).expect(Shows(19, 17, "      "));
+    // Tab passes over the empty column.
+    pc.expect(Shows(9, 33, "0001241")).press(KEY_F10);
+    ASSERT_TRUE(run(1));
+    EXPECT_EQ(table[4].decimal_address, "");
+    EXPECT_EQ(table[4].priority, YesNo::NotSet);
+    EXPECT_EQ(table[4].message_type, MESSAGE_TYPE_NOT_SET);
+}
+
+TEST_F(CodePageTest, ThePriorityOfAnInvalidSecondAddressIsEditedAfterAWarning) {
+    load(PagerType::Type0, {"0001234", "2101249"});
+    pc.press(KEY_TAB, 2).press(KEY_RIGHT).expect(ShowsText("Invalid address code."));
+    pc.press(KEY_ENTER).press(KEY_SPACE).expect(ShowsText("Invalid address code."));
+    pc.press(KEY_ENTER).press(KEY_F9);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[1].priority, YesNo::No);
+}
+
+TEST_F(CodePageTest, AnAddressEnteredIntoAnEmptyColumnOfAnotherPageIsAMaildrop) {
+    load(PagerType::Type5, {"0001234"});
+    pc.type("2000").press(KEY_TAB, 12).type("2029605").press(KEY_ENTER, 8);
+    pc.type("7").press(KEY_TAB).press(KEY_F10);  // no battery-cycle question
+    ASSERT_TRUE(run(1));
+    EXPECT_EQ(map_message_type_to_choice(table[4]), MessageTypeChoice::Maildrop);
+    EXPECT_EQ(map_message_type_to_choice(table[5]), MessageTypeChoice::Maildrop);
+    EXPECT_EQ(table[5].battery_cycle, "7");
+}
+
+TEST_F(CodePageTest, ArrowKeysOffTheMaildropRowTakeTheTopicsOfAnAddressThatIsNotSuper) {
+    for (const KeyCode key : {KEY_DOWN, KEY_TAB}) {
+        FakePc user;
+        settings = Settings{};
+        load(PagerType::Type0, {"0001234"});
+        table[0].message_type = MESSAGE_TYPE_SUPER;
+        ASSERT_EQ(store_topic(settings, 0, 0, 300), MessageCode::None);
+        EditContext visit{user.ui, settings};
+        user.press(KEY_TAB, 4).press(KEY_ALT_B).press(key).press(KEY_F10);
+        ASSERT_TRUE(user.run([&] { edit_code_page(visit, 0); }));
+        EXPECT_EQ(table[0].message_type, MESSAGE_TYPE_MAILDROP);
+        EXPECT_EQ(listed_topic_count(settings, 0), key == KEY_TAB ? 1 : 0);
+    }
 }
 
 TEST_F(CodePageTest, ALongAddressTakesOverTheNextColumn) {
@@ -124,6 +232,16 @@ TEST_F(CodePageTest, TheCursorStaysWhenItCannotPassOverAField) {
     ASSERT_TRUE(run());
     EXPECT_EQ(table[2].priority, YesNo::No);
     EXPECT_EQ(table[3].priority, YesNo::Yes);
+}
+
+TEST_F(CodePageTest, ALineWidthThatIsNotSetIsKeptUntilSpaceSetsOne) {
+    load(PagerType::Type0, {"0001234"});
+    table[0].line_width = 0;
+    pc.press(KEY_TAB, 10).expect(Shows(20, 17, "        ")).press(KEY_TAB);
+    pc.then([&] { EXPECT_EQ(table[0].line_width, 0); });
+    pc.press(KEY_SHIFT_TAB).press(KEY_SPACE).expect(Shows(20, 17, "20 chars")).press(KEY_F10);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(table[0].line_width, 15);
 }
 
 TEST(CodePages, RandomKeysOnRandomImagesKeepTheTopicListsWhole) {

@@ -253,6 +253,7 @@ int get_line_width_choice(const AddressRecord& record) {
 }
 
 int map_choice_to_line_width(int choice, AlphaFormat format) {
+    if (choice == NO_WIDTH) return 0;
     if (choice == WIDE) return WIDE_LINE;
     return format == AlphaFormat::Ideo || format == AlphaFormat::Thai ? NARROW_LINE_NON_ASCII
                                                                       : NARROW_LINE;
@@ -272,7 +273,8 @@ Field line_width_field(const AddressColumn& column) {
         return choice_text(line_width_choices(column), get_line_width_choice(column.record));
     };
     const auto edit = [column](Ui& ui, Position at) {
-        int index = get_line_width_choice(column.record) == WIDE ? WIDE : NARROW;
+        // A width that is not set stays so until Space sets one.
+        int index = get_line_width_choice(column.record);
         const KeyCode key = cycle_choice(ui, at, line_width_choices(column), index);
         column.record.line_width = map_choice_to_line_width(index, column.record.alpha_format);
         return key;
