@@ -8,6 +8,7 @@
 #include "codeplug/default_image.h"
 #include "codeplug/frequency.h"
 #include "codeplug/presets.h"
+#include "codeplug/topic_budget.h"
 #include "codeplug/topic_pool.h"
 #include "common/revision.h"
 #include "common/scrambler.h"
@@ -141,6 +142,8 @@ void normalise(Settings& settings) {
                                    receiver.receiver_ic_type);
     }
     normalise_addresses(settings);
+    // Dropping a list above may leave no address with one, and the pager is told whether any has.
+    update_topics_flag(settings);
 }
 
 // Chooses what the bytes that no setting owns will hold.

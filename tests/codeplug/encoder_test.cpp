@@ -266,6 +266,10 @@ TEST(Encoder, TopicsModeNotSetIsNoneAndShiftsNoLaterList) {
         EXPECT_EQ(hex_at(image, 272, 3), "00 00 02");
         EXPECT_EQ(hex_at(image, 288, 2), "14 7F");
     }
+    // With that list gone no address has one, and the pager must not be told otherwise.
+    Settings type6 = decoded_default(Type6, "272: 00 02; 288: 0A; 557: D4");
+    type6.address_table[1].topics_mode = TOPICS_NOT_SET;
+    EXPECT_EQ(hex_at(encoded(type6), 59), "04");
 }
 
 TEST(Encoder, BlankPagerGetsTheDefaultImageItsIdentityAndItsTopics) {
