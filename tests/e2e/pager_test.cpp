@@ -39,7 +39,7 @@ TEST(PagerOnASerialPort, IsReadProgrammedAndReadBackByAFreshProgram) {
     const Workstation workstation;
     workstation.install();
     const Terminal pager = workstation.start_pager("6 password=SECRET");
-    ASSERT_TRUE(eventually([&] { return exists(workstation.machine / "com1"); }));
+    ASSERT_TRUE(workstation.com1_is_present());
     const auto open_tuning = [](const Terminal& terminal) {
         terminal.press("F10");
         if (auto menu = terminal.shows("Main;"); !menu) return menu;
