@@ -65,5 +65,29 @@ TEST(PagerOnASerialPort, IsReadProgrammedAndReadBackByAFreshProgram) {
     EXPECT_TRUE(terminal.shows("Display Contrast Value       123"));
 }
 
+TEST(PagerOnASerialPort, IsNotRespondingWhileItsAdapterIsOutAndProgrammedOnceItIsBack) {
+    const Workstation workstation;
+    workstation.install();
+    const Terminal pager = workstation.start_pager("5");
+    ASSERT_TRUE(workstation.com1_is_present());
+    const Terminal terminal = workstation.start_program();
+    ASSERT_TRUE(reaches_main_menu(terminal));
+    terminal.press("F3");
+    ASSERT_TRUE(terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE));
+    terminal.press("F2");
+    ASSERT_TRUE(pager.shows("18 02 0D 00 00 00 04 00", TRANSFER_PATIENCE));  // the whole image
+    pager.close();
+    ASSERT_TRUE(terminal.shows("Pager is not responding."));
+    ASSERT_TRUE(workstation.com1_is_present(false));
+
+    const Terminal again = workstation.start_pager("5");
+    ASSERT_TRUE(workstation.com1_is_present());
+    terminal.press("F2");
+    ASSERT_TRUE(again.shows("18 02 0D 00 00 00 04 00", TRANSFER_PATIENCE));
+    ASSERT_TRUE(again.shows("08 02 00 80 00 00 00 07", TRANSFER_PATIENCE));
+    EXPECT_TRUE(terminal.stops_showing("Programming pager", TRANSFER_PATIENCE));
+    EXPECT_TRUE(terminal.shows("Main;"));
+}
+
 }  // namespace
 }  // namespace tq83rd
