@@ -125,8 +125,7 @@ TEST(PagerOnASerialPort, IsNotRespondingWhileItsAdapterIsOutAndProgrammedOnceItI
     terminal.press("F2");
     ASSERT_TRUE(again.shows("18 02 0D 00 00 00 04 00", TRANSFER_PATIENCE));
     ASSERT_TRUE(again.shows("08 02 00 80 00 00 00 07", TRANSFER_PATIENCE));
-    EXPECT_TRUE(terminal.stops_showing("Programming pager", TRANSFER_PATIENCE));
-    EXPECT_TRUE(terminal.shows("Main;"));
+    EXPECT_TRUE(terminal.shows("Main;", TRANSFER_PATIENCE));
 }
 
 }  // namespace

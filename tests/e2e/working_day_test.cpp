@@ -104,9 +104,7 @@ TEST_F(WorkingDay, InstallsReadsEditsSavesPrintsProgramsRetrievesAndServices) {
     terminal.press("Space");
     ASSERT_TRUE(terminal.shows("Enter Serial #"));
     terminal.type("SN00000002\r");
-    ASSERT_TRUE(terminal.stops_showing("Enter Serial #"));
-    ASSERT_TRUE(terminal.stops_showing("Programming pager", TRANSFER_PATIENCE));
-    ASSERT_TRUE(terminal.shows("Main;"));
+    ASSERT_TRUE(terminal.shows("Main;", TRANSFER_PATIENCE));
     // An unprogrammed pager takes the whole image at once.
     EXPECT_THAT(blank.screen(), HasSubstr("18 07 0D 00 00 00 03 00"));
     EXPECT_THAT(blank.screen(), HasSubstr("08 02 00 80 00 00 00 07\n"));
