@@ -59,8 +59,7 @@ int get_port_index(const PortSettings& settings) {
 }  // namespace
 
 Wire::Wire(Ui& ui) : ui_(ui) {
-    const PortSettings& settings = ui.config.download_port;
-    OpenedPort opened = ui.machine.serial.open(get_port_index(settings), line_settings(settings));
+    OpenedPort opened = open_port();
     port_ = std::move(opened.port);
     if (!port_) {
         fail(map_serial_error(opened.error));
@@ -82,10 +81,22 @@ void Wire::fail(MessageCode failure) {
 bool Wire::offer_retry() {
     const bool offers_retry =
         failure_ == MessageCode::PagerNotResponding || failure_ == MessageCode::NoAcknowledge;
-    if (confirm(ui_, failure_) && offers_retry) {
-        failure_ = MessageCode::None;
+    while (confirm(ui_, failure_) && offers_retry) {
+        // An adapter that was pulled out and put back is a new device, which the port held so far
+        // can never reach. While it is still out, the pager is still not responding.
+        port_.reset();
+        port_ = open_port().port;
+        if (port_) {
+            failure_ = MessageCode::None;
+            break;
+        }
     }
     return ok();
+}
+
+OpenedPort Wire::open_port() const {
+    const PortSettings& settings = ui_.config.download_port;
+    return ui_.machine.serial.open(get_port_index(settings), line_settings(settings));
 }
 
 void Wire::pause(Hundredths time) {

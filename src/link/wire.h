@@ -41,7 +41,8 @@ public:
     void fail(MessageCode failure);
     // Replaces an earlier failure.
     void overrule(MessageCode failure) { failure_ = failure; }
-    // Shows the failure. True, with the failure forgotten, when the user asks for another try.
+    // Shows the failure. True, with the failure forgotten and the port opened afresh, when the user
+    // asks for another try.
     [[nodiscard]] bool offer_retry();
 
     void pause(Hundredths time);
@@ -58,6 +59,7 @@ public:
     [[nodiscard]] std::uint8_t receive_byte(Hundredths limit = SHORT_LIMIT);
 
 private:
+    [[nodiscard]] OpenedPort open_port() const;
     [[nodiscard]] Duration time_left(Duration deadline) const;
     [[nodiscard]] Duration deadline_after(Hundredths limit) const;
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
 #include "common/text.h"
@@ -39,7 +40,7 @@ TEST(PagerOnASerialPort, IsReadProgrammedAndReadBackByAFreshProgram) {
     const Workstation workstation;
     workstation.install();
     const Terminal pager = workstation.start_pager("6 password=SECRET");
-    ASSERT_TRUE(eventually([&] { return exists(workstation.machine / "com1"); }));
+    ASSERT_TRUE(workstation.com1_is_present());
     const auto open_tuning = [](const Terminal& terminal) {
         terminal.press("F10");
         if (auto menu = terminal.shows("Main;"); !menu) return menu;
@@ -63,6 +64,68 @@ TEST(PagerOnASerialPort, IsReadProgrammedAndReadBackByAFreshProgram) {
     ASSERT_TRUE(reads_protected_pager(terminal));
     ASSERT_TRUE(open_tuning(terminal));
     EXPECT_TRUE(terminal.shows("Display Contrast Value       123"));
+}
+
+// Gone, or waiting only to be reaped.
+bool has_ended(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    return !std::getline(status, line) || line.find(") Z ") != std::string::npos;
+}
+
+TEST(PagerOnASerialPort, IsCompletelyProgrammedWhenTheTerminalClosesDuringAWrite) {
+    const Workstation workstation;
+    workstation.install();
+    const Terminal pager = workstation.start_pager("1");
+    ASSERT_TRUE(workstation.com1_is_present());
+    {
+        const Terminal terminal = workstation.start_program();
+        ASSERT_TRUE(reaches_main_menu(terminal));
+        terminal.press("F3");
+        ASSERT_TRUE(terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE));
+        terminal.type("HUP0000001");
+        terminal.press("PgDn");
+        ASSERT_TRUE(terminal.shows("Main:Code Page 1;"));
+        terminal.type("1357913\t");
+        ASSERT_TRUE(terminal.shows("E1357913"));
+        terminal.press("F2");
+        // The type byte becomes FF: the pager is of no use until the last block restores it.
+        ASSERT_TRUE(pager.shows("00 02 0D 01 00 00 00 01", TRANSFER_PATIENCE));
+        const pid_t program = terminal.process();
+        terminal.close();
+        ASSERT_TRUE(pager.shows("08 02 00 80 00 00 00 07", TRANSFER_PATIENCE));
+        EXPECT_TRUE(eventually([&] { return has_ended(program); }));
+    }
+    const Terminal terminal = workstation.start_program();
+    ASSERT_TRUE(reaches_main_menu(terminal));
+    terminal.press("F3");
+    ASSERT_TRUE(terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE));
+    EXPECT_THAT(terminal.screen(), HasSubstr("Inventory Control No.       HUP0000001"));
+    terminal.press("PgDn");
+    EXPECT_TRUE(terminal.shows("E1357913"));
+}
+
+TEST(PagerOnASerialPort, IsNotRespondingWhileItsAdapterIsOutAndProgrammedOnceItIsBack) {
+    const Workstation workstation;
+    workstation.install();
+    const Terminal pager = workstation.start_pager("5");
+    ASSERT_TRUE(workstation.com1_is_present());
+    const Terminal terminal = workstation.start_program();
+    ASSERT_TRUE(reaches_main_menu(terminal));
+    terminal.press("F3");
+    ASSERT_TRUE(terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE));
+    terminal.press("F2");
+    ASSERT_TRUE(pager.shows("18 02 0D 00 00 00 04 00", TRANSFER_PATIENCE));  // the whole image
+    pager.close();
+    ASSERT_TRUE(terminal.shows("Pager is not responding."));
+    ASSERT_TRUE(workstation.com1_is_present(false));
+
+    const Terminal again = workstation.start_pager("5");
+    ASSERT_TRUE(workstation.com1_is_present());
+    terminal.press("F2");
+    ASSERT_TRUE(again.shows("18 02 0D 00 00 00 04 00", TRANSFER_PATIENCE));
+    ASSERT_TRUE(again.shows("08 02 00 80 00 00 00 07", TRANSFER_PATIENCE));
+    EXPECT_TRUE(terminal.shows("Main;", TRANSFER_PATIENCE));
 }
 
 }  // namespace

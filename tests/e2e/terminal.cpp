@@ -26,8 +26,8 @@ std::string shell_output(const std::string& command) {
     return output;
 }
 
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 40s;
+bool eventually(const std::function<bool()>& condition, std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(20ms);
@@ -51,7 +51,7 @@ Terminal::Terminal(const std::filesystem::path& machine, const std::filesystem::
 }
 
 Terminal::~Terminal() {
-    tmux("kill-server");
+    close();
 }
 
 void Terminal::press(const std::string& keys) const {
@@ -76,11 +76,20 @@ std::string Terminal::screen_with_colors() const {
     return tmux("capture-pane -p -e");
 }
 
-testing::AssertionResult Terminal::shows(std::string_view text) const {
-    if (eventually([&] { return screen().find(text) != std::string::npos; })) {
+testing::AssertionResult Terminal::shows(std::string_view text,
+                                         std::chrono::seconds patience) const {
+    if (eventually([&] { return screen().find(text) != std::string::npos; }, patience)) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "the screen shows\n" << screen();
+}
+
+testing::AssertionResult Terminal::stops_showing(std::string_view text,
+                                                 std::chrono::seconds patience) const {
+    if (eventually([&] { return screen().find(text) == std::string::npos; }, patience)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the screen still shows\n" << screen();
 }
 
 std::optional<int> Terminal::exit_code() const {
@@ -90,6 +99,10 @@ std::optional<int> Terminal::exit_code() const {
 
 pid_t Terminal::process() const {
     return std::stoi(notes_.read("pid"));
+}
+
+void Terminal::close() const {
+    tmux("kill-server 2>/dev/null");
 }
 
 bool Terminal::is_restored() const {

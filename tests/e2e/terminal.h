@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,8 +16,13 @@ namespace tq83rd {
 [[nodiscard]] std::string shell_quoted(std::string_view text);
 // Runs a shell command and gives what it printed.
 std::string shell_output(const std::string& command);
+// Long enough for anything but a transfer, whose pauses alone may take a minute.
+inline constexpr std::chrono::seconds PATIENCE{40};
+inline constexpr std::chrono::seconds TRANSFER_PATIENCE{150};
+
 // False when the condition did not come true in many times the time it should need.
-[[nodiscard]] bool eventually(const std::function<bool()>& condition);
+[[nodiscard]] bool eventually(const std::function<bool()>& condition,
+                              std::chrono::seconds patience = PATIENCE);
 
 struct TerminalOptions {
     std::string environment;  // such as "TERM=linux LANG=C"
@@ -40,10 +46,15 @@ public:
     [[nodiscard]] std::string screen() const;
     [[nodiscard]] std::string screen_with_colors() const;
     // These wait.
-    [[nodiscard]] testing::AssertionResult shows(std::string_view text) const;
+    [[nodiscard]] testing::AssertionResult shows(std::string_view text,
+                                                 std::chrono::seconds patience = PATIENCE) const;
+    [[nodiscard]] testing::AssertionResult stops_showing(
+        std::string_view text, std::chrono::seconds patience = PATIENCE) const;
     [[nodiscard]] std::optional<int> exit_code() const;
 
     [[nodiscard]] pid_t process() const;
+    // Takes the terminal away, as closing its window does: the program in it is hung up.
+    void close() const;
     // After the program has ended: whether modes, screen and cursor are as they were before it.
     [[nodiscard]] bool is_restored() const;
 

@@ -34,6 +34,11 @@ public:
                 shell_quoted(BUILD_DIR "/simulated_pager") + " com1 " + description};
     }
 
+    // Waits for the simulated pager's link to come, or to go.
+    [[nodiscard]] bool com1_is_present(bool present = true) const {
+        return eventually([&] { return exists(symlink_status(machine / "com1")) == present; });
+    }
+
     ScratchDirectory machine;
 };
 

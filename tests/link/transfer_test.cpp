@@ -12,6 +12,7 @@ using sim::Condition;
 using sim::pager;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // A bench on which a pager has been read and its configuration edited.
 struct EditedBench : LinkBench {
@@ -160,6 +161,26 @@ TEST(Transfer, APagerSwappedAtARetryIsRefused) {
     bench.answer("not responding", KEY_F2).answer("does not match current");
     EXPECT_EQ(bench.program(), MessageCode::PagerTypeMismatch);
     EXPECT_EQ(bench.box.pager().memory, pager('5').memory);
+}
+
+// A port held while its adapter was pulled out would never reach the adapter once it is back.
+TEST(Transfer, ARetryOpensThePortAfresh) {
+    EditedBench bench(pager('1'));
+    bench.box.fall_silent_after(1500);
+    Duration first_shown{};
+    bench.pc.then([&] {
+        first_shown = bench.pc.time;
+        bench.pc.com[0].error = SerialError::NoUart;
+    });
+    bench.answer("not responding", KEY_F2);
+    bench.pc.then([&] {
+        EXPECT_EQ(bench.pc.time, first_shown);  // no pager can answer without a port
+        bench.pc.com[0].error = SerialError::None;
+        bench.box.recover();
+    });
+    bench.answer("not responding", KEY_F2);
+    EXPECT_EQ(bench.program(), MessageCode::None);
+    EXPECT_THAT(bench.box.pager().clock, Not(IsEmpty()));
 }
 
 TEST(Transfer, AnAbortedTypeQueryEndsTheTransfer) {
