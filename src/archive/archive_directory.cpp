@@ -12,9 +12,11 @@ namespace {
 constexpr std::uint64_t ROOM_FOR_ONE_FILE = 3900;
 constexpr std::string_view BACKUP_EXTENSION = ".SAV";
 
-// The default name is whatever serial number the pager sent, so no name is trusted.
+// The default name is whatever serial number the pager sent, so no name is trusted. A name with
+// nothing before its period names no file of the archive: on the host it is a hidden file, such
+// as the one a save cut short by a crash leaves behind.
 bool is_plain_name(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
+    return !name.empty() && !name.starts_with('.') &&
            name.find_first_of("\\/:*?") == std::string_view::npos &&
            std::ranges::all_of(name, is_printable);
 }

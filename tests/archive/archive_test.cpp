@@ -165,7 +165,8 @@ TEST_F(Archive, OverwritingAsksAndKeepsABackup) {
 }
 
 TEST_F(Archive, RefusesNamesThatAreTooLongOrNoPlainNames) {
-    for (const std::string_view name : {"", ".", "..", "..\\X", "../X", "A:X", "*.*", "X?"}) {
+    for (const std::string_view name :
+         {"", ".", "..", ".ARC", "..\\X", "../X", "A:X", "*.*", "X?"}) {
         SCOPED_TRACE(name);
         enter_name(name).press(KEY_F8);
         expect_refused_save(OPEN_ERROR);
@@ -256,6 +257,7 @@ TEST_F(Archive, ARejectedFileLeavesTheConfigurationAlone) {
 TEST_F(Archive, PickerScrollsThroughALongList) {
     for (int i = 0; i < 42; ++i) add("f" + format_decimal(i, 2), stored_file(PagerType::Type5));
     add("A-NAME-TOO-LONG", "");
+    add(".new-x1y2z3", "");  // hidden on the host: what a save cut short by a crash leaves
     pc.disks.add_directory(directory + "\\DIR");
     const auto at = [](std::string name, std::string first) {
         return AllOf(Shows(9, 18, name), Shows(13, 5, first));
