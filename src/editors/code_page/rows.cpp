@@ -244,16 +244,16 @@ Field scramble_keys_field(const AddressColumn& column) {
 constexpr int NARROW_LINE = 15;
 constexpr int NARROW_LINE_NON_ASCII = 14;
 constexpr int WIDE_LINE = 20;
-enum LineWidthChoice { NARROW, WIDE, NO_WIDTH };
+enum LineWidthChoice { Narrow, Wide, NoWidth };
 
 int get_line_width_choice(const AddressRecord& record) {
-    if (record.line_width == 0) return NO_WIDTH;
-    return record.line_width == NARROW_LINE || record.line_width == NARROW_LINE_NON_ASCII ? NARROW
-                                                                                          : WIDE;
+    if (record.line_width == 0) return NoWidth;
+    return record.line_width == NARROW_LINE || record.line_width == NARROW_LINE_NON_ASCII ? Narrow
+                                                                                          : Wide;
 }
 
 int map_choice_to_line_width(int choice, AlphaFormat format) {
-    if (choice == WIDE) return WIDE_LINE;
+    if (choice == Wide) return WIDE_LINE;
     return format == AlphaFormat::Ideo || format == AlphaFormat::Thai ? NARROW_LINE_NON_ASCII
                                                                       : NARROW_LINE;
 }
@@ -272,7 +272,7 @@ Field line_width_field(const AddressColumn& column) {
         return choice_text(line_width_choices(column), get_line_width_choice(column.record));
     };
     const auto edit = [column](Ui& ui, Position at) {
-        int index = get_line_width_choice(column.record) == WIDE ? WIDE : NARROW;
+        int index = get_line_width_choice(column.record) == Wide ? Wide : Narrow;
         const KeyCode key = cycle_choice(ui, at, line_width_choices(column), index);
         column.record.line_width = map_choice_to_line_width(index, column.record.alpha_format);
         return key;
