@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "simulator/serial_device.h"
+
+// A simulated device on a real pseudo-terminal, for programs that open a serial port. Failures of
+// the system throw std::system_error.
+namespace tq83rd::sim {
+
+// The result, unless it is negative: then the error in errno, thrown.
+int checked(int result, const char* what);
+
+// Owns an open file.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+
+    [[nodiscard]] int get() const { return number_; }
+
+private:
+    int number_;
+};
+
+// A pseudo-terminal with a symbolic link to it. An existing file is never replaced: it may be the
+// link to a real port.
+class LinkedTerminal {
+public:
+    explicit LinkedTerminal(std::filesystem::path link);
+    LinkedTerminal(const LinkedTerminal&) = delete;
+    LinkedTerminal& operator=(const LinkedTerminal&) = delete;
+    ~LinkedTerminal();
+
+    // The device's end of the line.
+    [[nodiscard]] int descriptor() const { return master_.get(); }
+
+private:
+    std::filesystem::path link_;
+    Descriptor master_;
+    Descriptor slave_;  // held open, or the line would hang up whenever the program closes it
+};
+
+// Passes bytes between the line and the device, when the device has them due, until `stop`
+// becomes readable. `after_round` runs after each exchange.
+void serve(SerialDevice& device, int line, int stop, const std::function<void()>& after_round);
+
+}  // namespace tq83rd::sim
