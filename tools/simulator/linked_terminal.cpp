@@ -41,10 +41,6 @@ int checked(int result, const char* what) {
     return result;
 }
 
-Descriptor::~Descriptor() {
-    close(number_);
-}
-
 LinkedTerminal::LinkedTerminal(std::filesystem::path link)
     : link_(std::move(link)),
       master_(checked(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK), "posix_openpt")),

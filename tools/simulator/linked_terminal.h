@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/posix/file_descriptor.h"
 #include "simulator/serial_device.h"
 
 // A simulated device on a real pseudo-terminal, for programs that open a serial port. Failures of
@@ -11,20 +12,6 @@ namespace tq83rd::sim {
 
 // The result, unless it is negative: then the error in errno, thrown.
 int checked(int result, const char* what);
-
-// Owns an open file.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor();
-
-    [[nodiscard]] int get() const { return number_; }
-
-private:
-    int number_;
-};
 
 // A pseudo-terminal with a symbolic link to it. An existing file is never replaced: it may be the
 // link to a real port.
@@ -40,8 +27,8 @@ public:
 
 private:
     std::filesystem::path link_;
-    Descriptor master_;
-    Descriptor slave_;  // held open, or the line would hang up whenever the program closes it
+    FileDescriptor master_;
+    FileDescriptor slave_;  // held open, or the line would hang up whenever the program closes it
 };
 
 // Passes bytes between the line and the device, when the device has them due, until `stop`

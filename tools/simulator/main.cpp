@@ -66,7 +66,7 @@ int run(const std::vector<std::string_view>& arguments) {
     }
     ProgrammingBox box(*described);
     box.set_byte_time(BYTE_TIME_AT_4800);
-    const Descriptor stop(open_stop_signals());
+    const FileDescriptor stop(open_stop_signals());
     const LinkedTerminal terminal(arguments[0]);
     std::size_t printed = 0;
     serve(box, terminal.descriptor(), stop.get(), [&] {
