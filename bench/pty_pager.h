@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "simulator/linked_terminal.h"
 #include "simulator/programming_box.h"
 
 namespace tq83rd::bench {
@@ -17,12 +18,8 @@ public:
     ~PtyPager();
 
 private:
-    void serve();
-
     sim::ProgrammingBox box_;
-    std::filesystem::path link_;
-    int master_ = -1;
-    int slave_ = -1;
+    sim::LinkedTerminal terminal_;
     int stop_[2] = {-1, -1};
     std::thread server_;
 };

@@ -143,7 +143,8 @@ void start_to_title(benchmark::State& state) {
     }
 }
 
-// Space on the bit rate of the Setup screen, timed from the key to the last byte of the repaint.
+// Space on the printer port of the Setup screen, timed from the key to the last byte of the
+// repaint.
 void space_on_a_choice(benchmark::State& state) {
     const Workstation workstation;
     Program program(workstation);

@@ -6,7 +6,6 @@
 #include "codeplug/byte_map.h"
 #include "codeplug/decoder.h"
 #include "codeplug/default_image.h"
-#include "codeplug/presets.h"
 #include "codeplug/topic_budget.h"
 #include "common/text.h"
 #include "ui/frame.h"
@@ -180,10 +179,6 @@ bool offer_default_configuration(Ui& ui, Settings& settings) {
         return false;
     }
     create_default_configuration(settings);
-    if (settings.cgrom_kind == CgromKind::Simplified) {
-        settings.prompts.charset_choice = CHARSET_SIMPLIFIED;
-        settings.prompts.greeting_text = preset_greeting(CHARSET_SIMPLIFIED);
-    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "codeplug/byte_map.h"
 #include "codeplug/codeword.h"
 #include "codeplug/decoder.h"
+#include "codeplug/presets.h"
 #include "common/scrambler.h"
 
 namespace tq83rd {
@@ -151,6 +152,10 @@ void reset_codeplug_to_defaults(Settings& settings) {
     load_default_image(settings);
     // A default image has no topics, so there is nothing for the decoder to report.
     static_cast<void>(decode_codeplug(settings));
+    if (settings.cgrom_kind == CgromKind::Simplified) {
+        settings.prompts.charset_choice = CHARSET_SIMPLIFIED;
+        settings.prompts.greeting_text = preset_greeting(CHARSET_SIMPLIFIED);
+    }
 }
 
 }  // namespace tq83rd

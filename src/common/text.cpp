@@ -40,12 +40,8 @@ std::string remove_spaces(std::string_view text) {
     return result;
 }
 
-std::string strip_leading_zeros(std::string_view text) {
-    return strip_leading(text, '0');
-}
-
 std::string zero_pad_to_width(std::string_view digits, std::size_t width) {
-    const std::string stripped = strip_leading_zeros(digits);
+    const std::string stripped = strip_leading(digits, '0');
     return std::string(width - std::min(width, stripped.size()), '0') + stripped;
 }
 

@@ -13,7 +13,6 @@ namespace tq83rd {
 [[nodiscard]] std::string trim_trailing_spaces(std::string_view text);
 [[nodiscard]] std::string trim_leading_spaces(std::string_view text);
 [[nodiscard]] std::string remove_spaces(std::string_view text);
-[[nodiscard]] std::string strip_leading_zeros(std::string_view text);
 // Strips the leading zeros, then adds as many as the width needs.
 [[nodiscard]] std::string zero_pad_to_width(std::string_view digits, std::size_t width);
 // Keeps the characters 0x20 to 0x7E among the first 256.

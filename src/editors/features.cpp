@@ -16,37 +16,37 @@ constexpr int LOCKOUT_NONE = 0;
 
 // In the order of the table of fields.
 enum Item : int {
-    RETAIN_NUMERIC,
-    RETAIN_NON_NUMERIC,
-    RETAIN_TRANSPARENT,
-    BETTER_MAILDROP,
-    PROMPT_SCROLL,
-    PRINT_CR,
-    DUPLICATE_DETECTION,
-    SOURCE_INDEPENDENT,
-    LOCKOUT_PERIOD,
-    TRUNCATED_INDICATOR,
-    ERRORED_INDICATION,
-    CONTINUE_INDICATOR,
-    ASCII_DEFAULT,
-    READ_TIMEOUT,
-    FAST_SCROLL,
-    ALLOW_OFF,
-    FUNCTION_MENU,
-    AUTO_BACKLIGHT,
-    IGNORE_CR,
-    MEMORY_RETENTION,
-    DELETE_ALL,
-    DECODING_14BIT,
-    IDEO_CANNED,
-    REGULAR_CANNED,
-    CANNED_START,
-    CANNED_END,
-    RETAIN_VANTSUITE,
-    USE_CHECKSUM,
-    ALPHA_THRESHOLD,
-    HEX_THRESHOLD,
-    ITEM_COUNT,
+    RetainNumeric,
+    RetainNonNumeric,
+    RetainTransparent,
+    BetterMaildrop,
+    PromptScroll,
+    PrintCr,
+    DuplicateDetection,
+    SourceIndependent,
+    LockoutPeriod,
+    TruncatedIndicator,
+    ErroredIndication,
+    ContinueIndicator,
+    AsciiDefault,
+    ReadTimeout,
+    FastScroll,
+    AllowOff,
+    FunctionMenu,
+    AutoBacklight,
+    IgnoreCr,
+    MemoryRetention,
+    DeleteAll,
+    Decoding14Bit,
+    IdeoCanned,
+    RegularCanned,
+    CannedStart,
+    CannedEnd,
+    RetainVantsuite,
+    UseChecksum,
+    AlphaThreshold,
+    HexThreshold,
+    ItemCount,
 };
 
 bool retains_errored_text(const FeatureSettings& features) {
@@ -129,24 +129,24 @@ Item skip_better_maildrop_forward(Settings& settings) {
     FeatureSettings& features = settings.features;
     features.retain_better_maildrop = false;
     if (check_first_address_types(settings.address_table)) {
-        return offers_prompt_scroll(settings) ? PROMPT_SCROLL : PRINT_CR;
+        return offers_prompt_scroll(settings) ? PromptScroll : PrintCr;
     }
     features.duplicate_detection = false;
     apply_duplicate_rule(features);
-    return TRUNCATED_INDICATOR;
+    return TruncatedIndicator;
 }
 
 Item arrive_at_canned_forward(Settings& settings, Item item) {
     FeatureSettings& features = settings.features;
-    if (settings.cgrom_kind == CgromKind::Standard) return RETAIN_VANTSUITE;
-    if (item == REGULAR_CANNED && has_extended_canned(features)) {
+    if (settings.cgrom_kind == CgromKind::Standard) return RetainVantsuite;
+    if (item == RegularCanned && has_extended_canned(features)) {
         enable_canned_messages(settings);
-        return RETAIN_VANTSUITE;
+        return RetainVantsuite;
     }
     const bool canned = features.regular_canned_messages || has_extended_canned(features);
-    if (item == CANNED_START && (settings.cgrom_kind == CgromKind::Thai || !canned)) {
+    if (item == CannedStart && (settings.cgrom_kind == CgromKind::Thai || !canned)) {
         clear_canned_range(features);
-        return RETAIN_VANTSUITE;
+        return RetainVantsuite;
     }
     return item;
 }
@@ -154,17 +154,17 @@ Item arrive_at_canned_forward(Settings& settings, Item item) {
 Item arrive_forward(Settings& settings, Item item) {
     FeatureSettings& features = settings.features;
     switch (item) {
-        case BETTER_MAILDROP:
+        case BetterMaildrop:
             return retains_errored_messages(features) ? item
                                                       : skip_better_maildrop_forward(settings);
-        case PROMPT_SCROLL:
-            return offers_prompt_scroll(settings) ? item : PRINT_CR;
-        case SOURCE_INDEPENDENT:
+        case PromptScroll:
+            return offers_prompt_scroll(settings) ? item : PrintCr;
+        case SourceIndependent:
             apply_duplicate_rule(features);
-            return features.duplicate_detection ? item : TRUNCATED_INDICATOR;
-        case DECODING_14BIT:
-        case REGULAR_CANNED:
-        case CANNED_START:
+            return features.duplicate_detection ? item : TruncatedIndicator;
+        case Decoding14Bit:
+        case RegularCanned:
+        case CannedStart:
             return arrive_at_canned_forward(settings, item);
         default:
             return item;
@@ -173,47 +173,47 @@ Item arrive_forward(Settings& settings, Item item) {
 
 Item arrive_at_prompt_scroll_backward(const Settings& settings) {
     if (is_international(settings.pager_type) && !retains_errored_messages(settings.features)) {
-        return PROMPT_SCROLL;
+        return PromptScroll;
     }
-    if (!offers_prompt_scroll(settings)) return BETTER_MAILDROP;
+    if (!offers_prompt_scroll(settings)) return BetterMaildrop;
     if (check_first_address_types(settings.address_table) || offers_better_maildrop(settings))
-        return PROMPT_SCROLL;
-    return RETAIN_TRANSPARENT;
+        return PromptScroll;
+    return RetainTransparent;
 }
 
 Item arrive_at_lockout_backward(Settings& settings) {
     FeatureSettings& features = settings.features;
     if (check_first_address_types(settings.address_table)) {
         apply_duplicate_rule(features);
-        return features.duplicate_detection ? LOCKOUT_PERIOD : DUPLICATE_DETECTION;
+        return features.duplicate_detection ? LockoutPeriod : DuplicateDetection;
     }
-    if (offers_better_maildrop(settings)) return BETTER_MAILDROP;
+    if (offers_better_maildrop(settings)) return BetterMaildrop;
     features.retain_better_maildrop = false;
-    return RETAIN_TRANSPARENT;
+    return RetainTransparent;
 }
 
 Item arrive_at_canned_end_backward(const Settings& settings) {
     const FeatureSettings& features = settings.features;
-    if (settings.cgrom_kind == CgromKind::Standard) return DELETE_ALL;
-    if (settings.cgrom_kind == CgromKind::Thai) return REGULAR_CANNED;
-    if (features.regular_canned_messages != has_extended_canned(features)) return CANNED_END;
-    return features.regular_canned_messages ? IDEO_CANNED : REGULAR_CANNED;
+    if (settings.cgrom_kind == CgromKind::Standard) return DeleteAll;
+    if (settings.cgrom_kind == CgromKind::Thai) return RegularCanned;
+    if (features.regular_canned_messages != has_extended_canned(features)) return CannedEnd;
+    return features.regular_canned_messages ? IdeoCanned : RegularCanned;
 }
 
 Item arrive_backward(Settings& settings, Item item) {
     switch (item) {
-        case BETTER_MAILDROP:
-            return offers_better_maildrop(settings) ? item : RETAIN_TRANSPARENT;
-        case PROMPT_SCROLL:
+        case BetterMaildrop:
+            return offers_better_maildrop(settings) ? item : RetainTransparent;
+        case PromptScroll:
             return arrive_at_prompt_scroll_backward(settings);
-        case PRINT_CR:
+        case PrintCr:
             apply_duplicate_rule(settings.features);
             return item;
-        case LOCKOUT_PERIOD:
+        case LockoutPeriod:
             return arrive_at_lockout_backward(settings);
-        case REGULAR_CANNED:
-            return has_extended_canned(settings.features) ? IDEO_CANNED : item;
-        case CANNED_END:
+        case RegularCanned:
+            return has_extended_canned(settings.features) ? IdeoCanned : item;
+        case CannedEnd:
             return arrive_at_canned_end_backward(settings);
         default:
             return item;
@@ -221,13 +221,13 @@ Item arrive_backward(Settings& settings, Item item) {
 }
 
 Item last_item(const FeatureSettings& features) {
-    if (features.retain_transparent) return HEX_THRESHOLD;
-    return retains_errored_text(features) ? ALPHA_THRESHOLD : RETAIN_VANTSUITE;
+    if (features.retain_transparent) return HexThreshold;
+    return retains_errored_text(features) ? AlphaThreshold : RetainVantsuite;
 }
 
 Item move_from(Settings& settings, int field, Move move) {
     if (move == Move::Last) return last_item(settings.features);
-    const auto item = static_cast<Item>(neighbour(field, move, ITEM_COUNT));
+    const auto item = static_cast<Item>(neighbour(field, move, ItemCount));
     return move == Move::Previous ? arrive_backward(settings, item)
                                   : arrive_forward(settings, item);
 }

@@ -1,7 +1,6 @@
 #include "editors/sequencer.h"
 
 #include "codeplug/default_image.h"
-#include "codeplug/presets.h"
 #include "editors/action_menus.h"
 #include "editors/edit_screens.h"
 #include "editors/programming.h"
@@ -48,10 +47,6 @@ KeyCode open_screen(EditContext& context, UpdateScreen screen) {
 void reset_to_defaults(Settings& settings) {
     const Settings kept = settings;
     reset_codeplug_to_defaults(settings);
-    if (settings.cgrom_kind == CgromKind::Simplified) {
-        settings.prompts.charset_choice = CHARSET_SIMPLIFIED;
-        settings.prompts.greeting_text = preset_greeting(CHARSET_SIMPLIFIED);
-    }
     settings.misc.pager_serial_number = kept.misc.pager_serial_number;
     settings.misc.inventory_number = kept.misc.inventory_number;
     settings.receiver.reference_clock_code = kept.receiver.reference_clock_code;

@@ -81,9 +81,6 @@ void load_configuration(Ui& ui, Settings& settings, const AttachedPager& pager) 
     adopt_pager(settings, pager);
     if (pager.unprogrammed) {
         reset_codeplug_to_defaults(settings);
-        if (settings.cgrom_kind == CgromKind::Simplified) {
-            choose_charset(settings, CHARSET_SIMPLIFIED);
-        }
     } else if (decode_codeplug(settings) == DecodeResult::TopicsDeleted) {
         show_message(ui, MessageCode::AllTopicsDeleted);
     }

@@ -51,6 +51,16 @@ TEST(DefaultImage, ResetReplacesEverySettingAndMarksEveryAddress) {
     for (const AddressRecord& record : settings.address_table) EXPECT_TRUE(record.changed);
 }
 
+TEST(DefaultImage, ResetGivesTheSimplifiedRomItsCharacterSetAndGreeting) {
+    for (const PagerType type : {Type0, Type1, Type5, Type6}) {
+        Settings settings{.pager_type = type, .cgrom_kind = CgromKind::Simplified};
+        settings.prompts.greeting_text = "BEFORE";
+        reset_codeplug_to_defaults(settings);
+        EXPECT_EQ(settings.prompts.charset_choice, 2) << static_cast<char>(type);
+        EXPECT_EQ(settings.prompts.greeting_text, "QUARNELL") << static_cast<char>(type);
+    }
+}
+
 TEST(DefaultImage, Type6FillsItsOtherAddressesWithPlaceholders) {
     const AddressTable table = decoded_default(Type6).address_table;
     for (std::size_t index = 1; index < table.size(); ++index) {

@@ -20,7 +20,6 @@ public:
         directories_.clear();
         files_.clear();
     }
-    void remove_file(std::string_view path) { files_.erase(resolve(path)); }
     [[nodiscard]] std::optional<std::string> file(std::string_view path) const;
 
     std::string working_directory = "C:\\TQ83RD";

@@ -1,22 +1,15 @@
 // Serves a simulated pager on a pseudo-terminal until it is interrupted.
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "simulator/linked_terminal.h"
 #include "simulator/programming_box.h"
 
 namespace tq83rd::sim {
@@ -56,55 +49,6 @@ std::optional<Pager> describe_pager(const std::vector<std::string_view>& argumen
     return result;
 }
 
-int checked(int result, const char* what) {
-    if (result < 0) throw std::system_error(errno, std::generic_category(), what);
-    return result;
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(number_); }
-
-    [[nodiscard]] int get() const { return number_; }
-
-private:
-    int number_;
-};
-
-// A pseudo-terminal with a symbolic link to it. An existing file is never replaced: it may be the
-// link to a real port.
-class LinkedTerminal {
-public:
-    explicit LinkedTerminal(std::filesystem::path link)
-        : link_(std::move(link)),
-          master_(checked(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK), "posix_openpt")),
-          slave_(open_raw_slave(master_.get())) {
-        std::filesystem::create_symlink(ptsname(master_.get()), link_);
-    }
-    ~LinkedTerminal() { unlink(link_.c_str()); }
-
-    [[nodiscard]] int descriptor() const { return master_.get(); }
-
-private:
-    static int open_raw_slave(int master) {
-        checked(grantpt(master), "grantpt");
-        checked(unlockpt(master), "unlockpt");
-        const int slave = checked(open(ptsname(master), O_RDWR | O_NOCTTY), "open");
-        termios line{};
-        checked(tcgetattr(slave, &line), "tcgetattr");
-        cfmakeraw(&line);
-        checked(tcsetattr(slave, TCSANOW, &line), "tcsetattr");
-        return slave;
-    }
-
-    std::filesystem::path link_;
-    Descriptor master_;
-    Descriptor slave_;  // held open, or the line would hang up whenever the program closes it
-};
-
 // Turns the signals that end the program into input, so that the link is removed on the way out.
 int open_stop_signals() {
     sigset_t signals;
@@ -112,33 +56,6 @@ int open_stop_signals() {
     for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&signals, number);
     checked(sigprocmask(SIG_BLOCK, &signals, nullptr), "sigprocmask");
     return checked(signalfd(-1, &signals, 0), "signalfd");
-}
-
-Duration now() {
-    return std::chrono::duration_cast<Duration>(
-        std::chrono::steady_clock::now().time_since_epoch());
-}
-
-int milliseconds_until(std::optional<Duration> time) {
-    if (!time) return -1;
-    const Duration left = std::max(*time - now(), Duration::zero());
-    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-}
-
-void serve(ProgrammingBox& box, int line, int stop) {
-    std::size_t printed = 0;
-    for (;;) {
-        pollfd inputs[] = {{line, POLLIN, 0}, {stop, POLLIN, 0}};
-        poll(inputs, std::size(inputs), milliseconds_until(box.next_transmit_time()));
-        if (inputs[1].revents != 0) return;
-
-        for (std::uint8_t byte = 0; read(line, &byte, 1) == 1;) box.receive(byte, now());
-        while (const std::optional<std::uint8_t> byte = box.transmit(now())) {
-            // A byte that nobody has room for is lost, as on a real line.
-            if (write(line, &*byte, 1) < 0 && errno != EAGAIN) checked(-1, "write");
-        }
-        while (printed < box.log().size()) std::cout << box.log()[printed++] << std::endl;
-    }
 }
 
 int run(const std::vector<std::string_view>& arguments) {
@@ -149,9 +66,12 @@ int run(const std::vector<std::string_view>& arguments) {
     }
     ProgrammingBox box(*described);
     box.set_byte_time(BYTE_TIME_AT_4800);
-    const Descriptor stop(open_stop_signals());
+    const FileDescriptor stop(open_stop_signals());
     const LinkedTerminal terminal(arguments[0]);
-    serve(box, terminal.descriptor(), stop.get());
+    std::size_t printed = 0;
+    serve(box, terminal.descriptor(), stop.get(), [&] {
+        while (printed < box.log().size()) std::cout << box.log()[printed++] << std::endl;
+    });
     return 0;
 }
 

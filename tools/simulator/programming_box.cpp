@@ -116,7 +116,6 @@ void ProgrammingBox::receive(std::uint8_t byte, Duration now) {
     if (silent_) return;
     if (now - line_busy_until_ >= PATIENCE) end_exchange();
     now_ = now;
-    if (received_fault_.strikes()) byte ^= 1U;
 
     const bool between_packets =
         awaiting_ == Awaiting::WakeUp || (awaiting_ == Awaiting::Request && incoming_.empty());

@@ -57,7 +57,6 @@ public:
     // Faults. Each strikes once, after `count` more of its kind have passed: 0 means the next.
     void fall_silent_after(std::size_t count) { silence_.arm(count); }  // bytes sent
     void corrupt_sent_byte(std::size_t count, std::uint8_t replacement);
-    void corrupt_received_byte(std::size_t count) { received_fault_.arm(count); }  // flips bit 0
     void refuse_block(std::size_t count, Refusal refusal = Refusal::BadSum);
     void swap_at_wake_up(std::size_t count, Pager replacement);
     // Ends a silence. The exchange that it broke off is forgotten.
@@ -117,7 +116,6 @@ private:
     bool silent_ = false;
     Countdown silence_;
     Countdown sent_fault_;
-    Countdown received_fault_;
     Countdown block_fault_;
     Countdown swap_;
     std::uint8_t replacement_byte_ = 0;

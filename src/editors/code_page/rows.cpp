@@ -244,17 +244,17 @@ Field scramble_keys_field(const AddressColumn& column) {
 constexpr int NARROW_LINE = 15;
 constexpr int NARROW_LINE_NON_ASCII = 14;
 constexpr int WIDE_LINE = 20;
-enum LineWidthChoice { NARROW, WIDE, NO_WIDTH };
+enum LineWidthChoice { Narrow, Wide, NoWidth };
 
 int get_line_width_choice(const AddressRecord& record) {
-    if (record.line_width == 0) return NO_WIDTH;
-    return record.line_width == NARROW_LINE || record.line_width == NARROW_LINE_NON_ASCII ? NARROW
-                                                                                          : WIDE;
+    if (record.line_width == 0) return NoWidth;
+    return record.line_width == NARROW_LINE || record.line_width == NARROW_LINE_NON_ASCII ? Narrow
+                                                                                          : Wide;
 }
 
 int map_choice_to_line_width(int choice, AlphaFormat format) {
-    if (choice == NO_WIDTH) return 0;
-    if (choice == WIDE) return WIDE_LINE;
+    if (choice == NoWidth) return 0;
+    if (choice == Wide) return WIDE_LINE;
     return format == AlphaFormat::Ideo || format == AlphaFormat::Thai ? NARROW_LINE_NON_ASCII
                                                                       : NARROW_LINE;
 }

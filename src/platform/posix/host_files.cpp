@@ -14,6 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::error_code last_system_error() {
+    return {errno, std::generic_category()};
+}
+
 // New contents beside the file that they are to become. Removed unless committed.
 class PendingFile {
 public:
@@ -66,10 +70,6 @@ std::error_code copy_to_backup(const fs::path& file, const fs::path& backup, mod
 }
 
 }  // namespace
-
-std::error_code last_system_error() {
-    return {errno, std::generic_category()};
-}
 
 std::error_code read_host_file(const fs::path& path, std::size_t max_size, std::string& contents) {
     // Without O_NONBLOCK, a FIFO of that name would hang the program.

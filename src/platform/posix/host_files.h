@@ -9,8 +9,6 @@
 // Files by their host path. Each function gives the error that stopped it, or none.
 namespace tq83rd {
 
-[[nodiscard]] std::error_code last_system_error();
-
 // Reads at most max_size bytes of an ordinary file.
 [[nodiscard]] std::error_code read_host_file(const std::filesystem::path& path,
                                              std::size_t max_size, std::string& contents);
