@@ -45,9 +45,10 @@ void draw_dialog(Ui& ui, PasswordKind kind) {
                   Style::PopupCaption);
 }
 
-// Moves between the two entries until F8, Esc or F10, and returns whether it was F8.
-bool type_entries(Ui& ui, Entries& entries) {
-    for (DialogField field = New;;) {
+// Moves between the two entries until F8, Esc or F10, and returns whether it was F8. The field
+// is left on the one where the dialog was closed.
+bool type_entries(Ui& ui, Entries& entries, DialogField& field) {
+    for (;;) {
         for (const Position at : FIELD_AT) ui.put(at, std::string(PASSWORD_LENGTH, ' '));
         const TextField entry{.at = FIELD_AT[field],
                               .width = PASSWORD_LENGTH,
@@ -97,11 +98,11 @@ void change_password_dialog(Ui& ui, PasswordKind kind,
                             const std::function<bool(const std::string&)>& store) {
     const SavedArea beneath(ui.screen, {BOX.top, BOX.left, CAPTION_BAR.bottom, BOX.right});
     draw_dialog(ui, kind);
-    for (;;) {
+    for (DialogField field = New;;) {
         // Every attempt starts empty: typing overwrites, so the unseen tail of an earlier entry
         // would become part of the password.
         Entries entries;
-        if (!type_entries(ui, entries)) return;
+        if (!type_entries(ui, entries, field)) return;
         if (entries[New] == entries[Verify]) {
             if (store(pad_with_spaces(entries[New], PASSWORD_LENGTH))) {
                 show_record_password_notice(ui);

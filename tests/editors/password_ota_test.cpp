@@ -3,6 +3,7 @@
 namespace tq83rd {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
 
@@ -166,6 +167,22 @@ TEST_F(PasswordOtaScreen, DialogKeys) {
     run();
     EXPECT_EQ(pc.times_shown("Invalid Key"), 2);
     EXPECT_EQ(security.download_password, "OLDPASSWD ");
+}
+
+// The entries are cleared after a mismatch, but the cursor stays on the field where F8 was pressed.
+TEST_F(PasswordOtaScreen, AMismatchLeavesTheCursorOnItsField) {
+    for (const auto& [key, row] : {std::pair{KEY_END, 18}, std::pair{KEY_HOME, 14}}) {
+        switch_on_download_password().type("AB").press(KEY_TAB).type("AC").press(key);
+        pc.press(KEY_F8).expect(ShowsText(MISMATCH)).press(KEY_ENTER);
+        pc.then([this, row = row] {
+            EXPECT_EQ(pc.screen().cursor, (Position{row, 30}));
+            EXPECT_THAT(pc.screen(),
+                        AllOf(Shows(14, 30, "          "), Shows(18, 30, "          ")));
+        });
+        pc.press(KEY_ESC).press(KEY_F10);
+        EXPECT_EQ(run(), KEY_F10);
+        EXPECT_EQ(security.download_password, "OLDPASSWD ");
+    }
 }
 
 TEST_F(PasswordOtaScreen, SilentOtaFollowsTheAlertsAndOta) {
