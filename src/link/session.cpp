@@ -130,13 +130,13 @@ MessageCode PagerLink::query_type() {
 // A retry goes on with the one that failed.
 MessageCode PagerLink::read_codeplug(Operation read) {
     session_wanted_ = true;
-    bool control_written = false;
+    control_written_ = false;
     return run_pager_session([&](Wire& wire) {
         while (wire.ok()) {
             if (!inventory_number_) {
                 query_information(wire);
-            } else if (pager_.type != PagerType::Type6 && !control_written) {
-                control_written = write_control(wire);
+            } else if (pager_.type != PagerType::Type6 && !control_written_) {
+                control_written_ = write_control(wire);
             } else if (read_image(wire, read)) {
                 return;
             }
@@ -232,6 +232,7 @@ void PagerLink::accept_pager_type(Wire& wire, std::uint8_t reply) {
         pager_ = {.type = type};
         inventory_number_.reset();
         entered_password_.reset();
+        control_written_ = false;
     }
 }
 

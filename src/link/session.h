@@ -87,6 +87,7 @@ private:
     std::optional<std::string> entered_password_;
     std::string configured_password_;
     std::optional<int> password_tries_left_;  // known once the pager has refused a password
+    bool control_written_ = false;            // in the read under way
 
     bool session_open_ = false;
     bool session_wanted_ = false;  // a type '6' pager gets '$' after each wake-up

@@ -1,5 +1,7 @@
 // What goes over the wire, and when.
 
+#include <tuple>
+
 #include "link/link_bench.h"
 
 namespace tq83rd {
@@ -175,12 +177,13 @@ TEST(Protocol, AllAddressesChangedMeansOneWrite) {
 }
 
 TEST(Protocol, SingleBytesDependOnTypeRevisionAndFirmware) {
-    for (const char type : {'1', '6'}) {
-        LinkBench bench(pager(type).with_revision(" R0301").with_firmware(" R0100"));
+    for (const auto& [type, revision, fix_up] :
+         {std::tuple{'1', " R0301", ':'}, {'6', " R0301", ':'}, {'0', " R0300", '%'}}) {
+        LinkBench bench(pager(type).with_revision(revision).with_firmware(" R0100"));
         ASSERT_EQ(bench.read(), MessageCode::None);
         ASSERT_EQ(bench.program(), MessageCode::None);
         EXPECT_THAT(bench.box.log(), Contains(FIX_UP));
-        EXPECT_EQ(bench.memory(587, 1), Bytes{':'});
+        EXPECT_EQ(bench.memory(587, 1), Bytes{static_cast<std::uint8_t>(fix_up)});
         EXPECT_EQ(bench.box.log().back(), "08 03 00 80 00 00 00 06");
         EXPECT_THAT(bench.box.pager().clock, ElementsAre(14, 5, 3, 7, 99, 6));
     }

@@ -151,7 +151,7 @@ TEST(Transfer, AnotherTypeIsRefusedAtEveryWakeUp) {
     }
 }
 
-TEST(Transfer, APagerSwappedAtARetryIsRefused) {
+TEST(Transfer, APagerSwappedAtARetryIsRefusedOrReadAfresh) {
     EditedBench bench(pager('6'));
     bench.box.fall_silent_after(1500);
     bench.pc.then([&] {
@@ -161,6 +161,22 @@ TEST(Transfer, APagerSwappedAtARetryIsRefused) {
     bench.answer("not responding", KEY_F2).answer("does not match current");
     EXPECT_EQ(bench.program(), MessageCode::PagerTypeMismatch);
     EXPECT_EQ(bench.box.pager().memory, pager('5').memory);
+
+    // A read takes the new pager from the start: nothing that the first one was sent counts.
+    LinkBench reading(pager('0'));
+    reading.box.fall_silent_after(200);  // in the image
+    reading.pc.then([&] {
+        reading.box.recover();
+        reading.box.insert(pager('1').with_password("SECRET"));
+        reading.box.clear_records();
+    });
+    reading.answer("not responding", KEY_F2);
+    reading.pc.type("secret").press(KEY_ENTER);
+    EXPECT_EQ(reading.read(), MessageCode::None);
+    EXPECT_THAT(reading.box.log(),
+                ElementsAre("wake", "03 01 0D 00 00 00 03 00", "wake", "00 03 00 00 00 00 00 01",
+                            "wake", "4E 01 0D 00 00 00 03 00"));
+    EXPECT_EQ(reading.settings.pager_type, PagerType::Type1);
 }
 
 // A port held while its adapter was pulled out would never reach the adapter once it is back.
