@@ -3,8 +3,10 @@
 #include "codeplug/address_rules.h"
 #include "codeplug/decoder.h"
 #include "codeplug/topic_pool.h"
+#include "editors/code_page/layout.h"
 #include "editors/edit_screens.h"
 #include "support/fake_pc.h"
+#include "ui/help.h"
 
 namespace tq83rd {
 namespace {
@@ -242,6 +244,206 @@ TEST_F(CodePageTest, ALineWidthThatIsNotSetIsKeptUntilSpaceSetsOne) {
     pc.press(KEY_SHIFT_TAB).press(KEY_SPACE).expect(Shows(20, 17, "20 chars")).press(KEY_F10);
     ASSERT_TRUE(run());
     EXPECT_EQ(table[0].line_width, 15);
+}
+
+TEST_F(CodePageTest, AFrameOrBatteryCycleOffTheDefaultIsReplacedOrConfirmed) {
+    constexpr int TABS_TO_FRAME = 6;  // History is passed over
+    const struct {
+        const char* address;
+        int tabs;
+        const char* typed;
+        const char* message;  // empty: none is shown
+        KeyCode answer;
+        const char* frame;
+        const char* battery_cycle;
+    } cases[] = {
+        {"1234", TABS_TO_FRAME, "078", "derived frame does not match", 'y', "077", "4"},
+        {"1234", TABS_TO_FRAME, "078", "derived frame does not match", 'Y', "077", "4"},
+        {"1234", TABS_TO_FRAME, "078", "derived frame does not match", KEY_F2, "078", "4"},
+        {"1234", TABS_TO_FRAME, "200", "invalid frame value", KEY_ENTER, "077", "4"},
+        {"1234", TABS_TO_FRAME + 1, "9", "invalid battery cycle", KEY_ENTER, "077", "4"},
+        {"1234", TABS_TO_FRAME + 1, "5", "not the default value", 'y', "077", "4"},
+        {"1234", TABS_TO_FRAME + 1, "5", "not the default value", 'n', "077", "5"},
+        {"2029605", TABS_TO_FRAME, "050", "", 0, "050", "4"},
+    };
+    for (const auto& test : cases) {
+        FakePc user;
+        settings = Settings{};
+        load(PagerType::Type0, {test.address});
+        user.press(KEY_TAB, test.tabs).type(test.typed).press(KEY_TAB);
+        if (*test.message != '\0') user.expect(ShowsText(test.message)).press(test.answer);
+        user.press(KEY_F9);
+        EditContext visit{user.ui, settings};
+        ASSERT_TRUE(user.run([&] { edit_code_page(visit, 0); })) << test.typed;
+        EXPECT_EQ(table[0].frame, test.frame) << test.typed;
+        EXPECT_EQ(table[0].battery_cycle, test.battery_cycle) << test.typed;
+    }
+}
+
+// The field under the cursor is the one drawn in the edit colour, counting from 1.
+int field_being_edited(const ScreenImage& screen, Attribute edit) {
+    for (int field = 0; field < CODE_PAGE_FIELD_COUNT; ++field) {
+        const Position at = address_field_position(field / ADDRESS_ROW_COUNT, row_of_field(field));
+        if (screen.attribute(at.row, at.column) == edit) return field + 1;
+    }
+    return 0;
+}
+
+TEST_F(CodePageTest, TheCursorPassesOverWhatTheAddressesLeaveUnused) {
+    const auto receive_all = [](Settings& edited) {
+        edited.address_table[0].topics_mode = TOPICS_RECEIVE_ALL;
+        edited.address_table[0].message_type = MESSAGE_TYPE_SUPER;
+    };
+    const auto maildrops_1_and_3 = [](Settings& edited) {
+        edited.address_table[0].message_type = MESSAGE_TYPE_MAILDROP;
+        edited.address_table[2].message_type = MESSAGE_TYPE_MAILDROP;
+    };
+    const std::vector<KeyCode> to_alpha_ota(8, KEY_DOWN);
+    const auto tabs = [](int count) { return std::vector<KeyCode>(count, KEY_TAB); };
+    const auto then = [](std::vector<KeyCode> keys, KeyCode key) {
+        keys.push_back(key);
+        return keys;
+    };
+    const struct {
+        const char* name;
+        PagerType type;
+        std::initializer_list<const char*> addresses;
+        std::vector<KeyCode> keys;
+        int field;
+        void (*prepare)(Settings&) = nullptr;
+    } cases[] = {
+        {"Tab wraps", PagerType::Type0, {"1234", "1235", "1236", "1237"}, {KEY_END, KEY_TAB}, 1},
+        {"Shift+Tab wraps",
+         PagerType::Type0,
+         {"1234", "1235", "1236", "1237"},
+         {KEY_SHIFT_TAB},
+         48},
+        {"onto an empty address 4",
+         PagerType::Type0,
+         {"1234", "1235", "1236"},
+         {KEY_SHIFT_TAB},
+         37},
+        {"over Maildrop",
+         PagerType::Type0,
+         {"1234"},
+         {KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB},
+         6,
+         receive_all},
+        {"back over Maildrop",
+         PagerType::Type0,
+         {"1234"},
+         {KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_UP},
+         4,
+         receive_all},
+        {"over a personal History",
+         PagerType::Type1,
+         {"1234"},
+         {KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB},
+         7},
+        {"back over it",
+         PagerType::Type1,
+         {"1234"},
+         {KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_SHIFT_TAB},
+         5},
+        {"right over it",
+         PagerType::Type1,
+         {"1234", "1235", "1236"},
+         {KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_RIGHT},
+         30,
+         maildrops_1_and_3},
+        {"right over an empty address",
+         PagerType::Type0,
+         {"1234", "", "1240"},
+         then(to_alpha_ota, KEY_RIGHT),
+         34},
+        {"right over two",
+         PagerType::Type0,
+         {"1234", "", "", "1240"},
+         then(to_alpha_ota, KEY_RIGHT),
+         46},
+        {"right with no address beside",
+         PagerType::Type0,
+         {"1234"},
+         then(to_alpha_ota, KEY_RIGHT),
+         10},
+        {"left over an empty address, and no further",
+         PagerType::Type0,
+         {"1234", "", "1240"},
+         {KEY_END, KEY_UP, KEY_UP, KEY_UP, KEY_LEFT, KEY_LEFT},
+         10},
+        {"End beside a long address", PagerType::Type0, {"1234", "", "2101249"}, {KEY_END}, 36},
+        {"End onto an empty address 4", PagerType::Type0, {"1234", "", "1240"}, {KEY_END}, 37},
+        {"down a long address", PagerType::Type0, {"2101249", "", "1240"}, tabs(11), 25},
+        {"down an empty column",
+         PagerType::Type0,
+         {"1234", "", "1240"},
+         then(tabs(11), KEY_DOWN),
+         25},
+    };
+    for (const auto& test : cases) {
+        FakePc user;
+        settings = Settings{};
+        load(test.type, test.addresses);
+        if (test.prepare != nullptr) test.prepare(settings);
+        EditContext visit{user.ui, settings};
+        for (const KeyCode key : test.keys) user.press(key);
+        int field = 0;
+        user.then(
+            [&] { field = field_being_edited(user.screen(), user.ui.attribute(Style::Edit)); });
+        user.press(KEY_F9);
+        ASSERT_TRUE(user.run([&] { edit_code_page(visit, 0); })) << test.name;
+        EXPECT_EQ(field, test.field) << test.name;
+    }
+}
+
+TEST_F(CodePageTest, F1OnEachRowOpensTheTopicOfThatRow) {
+    const std::vector<std::string> common = {"ADDRESS.HLP",
+                                             "",
+                                             "PRIORITY.HLP",
+                                             "",
+                                             "",
+                                             "HISTORY.HLP",
+                                             "ADD_TYPE.HLP",
+                                             "FRAME.HLP",
+                                             "COLLAPSE.HLP",
+                                             "ALPHAOTA.HLP",
+                                             "SCRAMKEY.HLP",
+                                             "LINEWDTH.HLP"};
+    const struct {
+        PagerType type;
+        const char* format;
+        const char* topics;
+        const char* message_type;
+    } cases[] = {
+        {PagerType::Type0, "ALPHVECT.HLP", "RXALL.HLP", "MAIL.HLP"},
+        {PagerType::Type1, "MSGCHARS.HLP", "NO_OF_TOPICS_PX.HLP", "MESSAGE_TYPE_PX.HLP"},
+        {PagerType::Type5, "ALPHVECT.HLP", "NO_OF_TOPICS.HLP", "MESSAGE_TYPE.HLP"},
+        {PagerType::Type6, "MSGCHARS.HLP", "NO_OF_TOPICS_KZ.HLP", "MESSAGE_TYPE_KZ.HLP"},
+        {PagerType::None, "ALPHVECT.HLP", "RXALL.HLP", "MAIL.HLP"},
+    };
+    for (const auto& test : cases) {
+        std::vector<std::string> topics = common;
+        topics[1] = test.format;
+        topics[3] = test.topics;
+        topics[4] = test.message_type;
+        std::string help_file;
+        for (const std::string& topic : topics)
+            help_file += ".INDEX " + topic + "\nabout " + topic + "\n";
+
+        FakePc user;
+        user.disks.add_file(HELP_FILE_NAME, help_file);
+        settings = Settings{};
+        load(test.type, {"1234"});
+        // A maildrop has a History, which the cursor would pass over otherwise.
+        table[0].message_type = MESSAGE_TYPE_MAILDROP;
+        for (const std::string& topic : topics) {
+            user.press(KEY_F1).expect(ShowsText("about " + topic)).press(KEY_ESC);
+            user.press(KEY_TAB);
+        }
+        user.press(KEY_F9);
+        EditContext visit{user.ui, settings};
+        EXPECT_TRUE(user.run([&] { edit_code_page(visit, 0); }));
+    }
 }
 
 TEST(CodePages, RandomKeysOnRandomImagesKeepTheTopicListsWhole) {
