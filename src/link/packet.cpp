@@ -9,7 +9,7 @@ namespace {
 
 using enum Operation;
 
-constexpr OperationSpec OPERATIONS[] = {
+constexpr OperationRecord OPERATIONS[] = {
     {QueryType, 0x01, 0x01},
     {QueryInformation, 0x03, 0x01},
     {WriteControl, 0x00, 0x03, 0x0000, 1},
@@ -54,20 +54,20 @@ std::uint8_t low_byte(std::size_t word) {
 
 }  // namespace
 
-const OperationSpec& operation_spec(Operation operation) {
-    return *std::ranges::find(OPERATIONS, operation, &OperationSpec::operation);
+const OperationRecord& operation_record(Operation operation) {
+    return *std::ranges::find(OPERATIONS, operation, &OperationRecord::operation);
 }
 
 CommandPacket build_command_packet(Operation operation, PagerType type, bool session_open,
                                    std::size_t offset) {
-    const OperationSpec& spec = operation_spec(operation);
-    const std::size_t address = spec.address + offset;
-    const std::size_t length = spec.length != 0 ? spec.length : image_size(type);
-    std::uint8_t mode = spec.mode;
+    const OperationRecord& record = operation_record(operation);
+    const std::size_t address = record.address + offset;
+    const std::size_t length = record.length != 0 ? record.length : image_size(type);
+    std::uint8_t mode = record.mode;
     if (session_open && operation != CloseSession) {
         mode &= static_cast<std::uint8_t>(~CLOSING_MODE_BITS);
     }
-    return {mode, spec.command,      high_byte(address), low_byte(address), 0,
+    return {mode, record.command,    high_byte(address), low_byte(address), 0,
             0,    high_byte(length), low_byte(length)};
 }
 

@@ -51,7 +51,7 @@ enum class Judged { Both, SumReply, Neither };
 // The password that a protected pager expects. Once the image is stored it is the one in the image.
 enum class PasswordUsed { Entered, Configured };
 
-struct OperationSpec {
+struct OperationRecord {
     Operation operation;
     std::uint8_t mode;
     std::uint8_t command;
@@ -61,7 +61,7 @@ struct OperationSpec {
     PasswordUsed password = PasswordUsed::Entered;
 };
 
-[[nodiscard]] const OperationSpec& operation_spec(Operation operation);
+[[nodiscard]] const OperationRecord& operation_record(Operation operation);
 
 using CommandPacket = std::array<std::uint8_t, 8>;
 

@@ -77,7 +77,7 @@ Bytes clock_bytes(const DateTime& now, Operation operation) {
          {now.hour, now.minute, now.day, now.month, now.year % 100, now.weekday, now.second}) {
         bytes.push_back(static_cast<std::uint8_t>(value));
     }
-    bytes.resize(operation_spec(operation).length);
+    bytes.resize(operation_record(operation).length);
     return bytes;
 }
 
@@ -94,7 +94,7 @@ std::uint8_t receive_status(Wire& wire) {
 // The block, its sum unless it is a single byte, and the pager's two verdicts.
 void send_data(Wire& wire, Operation operation, std::span<const std::uint8_t> data,
                Hundredths limit) {
-    const Judged judged = operation_spec(operation).judged;
+    const Judged judged = operation_record(operation).judged;
     wire.send_block(data, limit);
     if (data.size() > 1) {
         wire.send_byte(static_cast<std::uint8_t>(std::accumulate(data.begin(), data.end(), 0)));
@@ -357,7 +357,7 @@ void PagerLink::ask_pager_password(Wire& wire) {
 }
 
 void PagerLink::authorise_write(Wire& wire, Operation operation) {
-    const bool configured = operation_spec(operation).password == PasswordUsed::Configured;
+    const bool configured = operation_record(operation).password == PasswordUsed::Configured;
     answer_status(wire, receive_status(wire),
                   configured ? configured_password_ : entered_password_.value_or(""));
 }

@@ -20,8 +20,8 @@ constexpr std::uint8_t ZERO_KEY_MARK = 0xFF;
 
 // The bytes of the image that an operation writes.
 byte_map::Region region_of(Operation operation) {
-    const OperationSpec& spec = operation_spec(operation);
-    return {static_cast<std::size_t>(spec.address - IMAGE_ADDRESS), spec.length};
+    const OperationRecord& record = operation_record(operation);
+    return {static_cast<std::size_t>(record.address - IMAGE_ADDRESS), record.length};
 }
 
 // The sessions that write one image. After the first that fails, no more are run. The pauses, in
