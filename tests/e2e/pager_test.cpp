@@ -81,8 +81,7 @@ TEST(PagerOnASerialPort, IsCompletelyProgrammedWhenTheTerminalClosesDuringAWrite
     {
         const Terminal terminal = workstation.start_program();
         ASSERT_TRUE(reaches_main_menu(terminal));
-        terminal.press("F3");
-        ASSERT_TRUE(terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE));
+        ASSERT_TRUE(reads_pager(terminal));
         terminal.type("HUP0000001");
         terminal.press("PgDn");
         ASSERT_TRUE(terminal.shows("Main:Code Page 1;"));
@@ -98,8 +97,7 @@ TEST(PagerOnASerialPort, IsCompletelyProgrammedWhenTheTerminalClosesDuringAWrite
     }
     const Terminal terminal = workstation.start_program();
     ASSERT_TRUE(reaches_main_menu(terminal));
-    terminal.press("F3");
-    ASSERT_TRUE(terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE));
+    ASSERT_TRUE(reads_pager(terminal));
     EXPECT_THAT(terminal.screen(), HasSubstr("Inventory Control No.       HUP0000001"));
     terminal.press("PgDn");
     EXPECT_TRUE(terminal.shows("E1357913"));
@@ -112,8 +110,7 @@ TEST(PagerOnASerialPort, IsNotRespondingWhileItsAdapterIsOutAndProgrammedOnceItI
     ASSERT_TRUE(workstation.com1_is_present());
     const Terminal terminal = workstation.start_program();
     ASSERT_TRUE(reaches_main_menu(terminal));
-    terminal.press("F3");
-    ASSERT_TRUE(terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE));
+    ASSERT_TRUE(reads_pager(terminal));
     terminal.press("F2");
     ASSERT_TRUE(pager.shows("18 02 0D 00 00 00 04 00", TRANSFER_PATIENCE));  // the whole image
     pager.close();

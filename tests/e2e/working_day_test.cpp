@@ -46,8 +46,7 @@ TEST_F(WorkingDay, InstallsReadsEditsSavesPrintsProgramsRetrievesAndServices) {
     const Terminal terminal = start_program();
     ASSERT_TRUE(reaches_main_menu(terminal));
 
-    terminal.press("F3");
-    ASSERT_TRUE(terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE));
+    ASSERT_TRUE(reads_pager(terminal));
     EXPECT_THAT(terminal.screen(), HasSubstr("Inventory Control No.       1234567890"));
     terminal.type("DAY0000007");
     terminal.press("PgDn");

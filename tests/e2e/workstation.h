@@ -49,4 +49,10 @@ public:
     return terminal.shows("Main;");
 }
 
+// F3 on the main menu, with an open pager in the box.
+[[nodiscard]] inline testing::AssertionResult reads_pager(const Terminal& terminal) {
+    terminal.press("F3");
+    return terminal.shows("Main:Misc Info;", TRANSFER_PATIENCE);
+}
+
 }  // namespace tq83rd
