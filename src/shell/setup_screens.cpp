@@ -87,7 +87,14 @@ private:
             edit_text_field(ui_, {.at = at, .width = ARCHIVE_PATH_WIDTH}, typed_path_).key;
         typed_path_ = remove_spaces(typed_path_);
         if (key != KEY_F10 && accept_directory(typed_path_)) config_.archive_path = typed_path_;
+        show_path();
         return key;
+    }
+
+    // The field shows the path that a save would store, so a refused one does not linger there.
+    void show_path() {
+        typed_path_ = config_.archive_path;
+        ui_.put({FIELDS[0].row, VALUE_COLUMN}, pad_with_spaces(typed_path_, ARCHIVE_PATH_WIDTH));
     }
 
     KeyCode edit_password(Position at) {
@@ -151,7 +158,7 @@ private:
     void save() {
         if (accept_directory(config_.archive_path)) return save_setup(ui_, undo_);
         config_.archive_path.clear();
-        ui_.put({FIELDS[0].row, VALUE_COLUMN}, std::string(ARCHIVE_PATH_WIDTH, ' '));
+        show_path();
     }
 
     void take_back_stored_path() {

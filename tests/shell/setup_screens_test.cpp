@@ -59,6 +59,23 @@ TEST_F(SetupScreens, AMissingArchiveDirectoryIsNeitherSavedNorKept) {
     EXPECT_EQ(config.archive_path, "C:\\ARC");
 }
 
+TEST_F(SetupScreens, TheArchivePathOnTheScreenIsTheOneThatF8Saves) {
+    const auto path_cell = [](const std::string& path) {
+        return Shows(6, 18, path + std::string(45 - path.size(), ' '));
+    };
+    pc.disks.add_directory("C:\\MYDIR");
+    pc.press(KEY_F3).type("c:\\nope\t").press(KEY_ENTER).expect(path_cell("C:\\ARC"));
+    pc.press(KEY_HOME).type("c:\\ my dir\t").expect(path_cell("C:\\MYDIR")).press(KEY_ESC);
+    run();
+
+    config.archive_path = "C:\\GONE";
+    pc.press({KEY_F3, KEY_F8, KEY_ENTER, KEY_ENTER}).expect(path_cell(""));
+    pc.press({KEY_F8, KEY_F8}).expect(path_cell("")).press(KEY_ESC);
+    run();
+    EXPECT_EQ(config.archive_path, "");
+    EXPECT_EQ(stored().archive_path, "");
+}
+
 TEST_F(SetupScreens, ANewSoftwarePasswordIsWrittenAtOnceAndKeptByEsc) {
     for (const bool writable : {true, false}) {
         if (!writable)
