@@ -64,7 +64,7 @@ void show_title_screen(Ui& ui) {
         {16, "Press any key to continue"},
     };
     ui.screen.clear_window(WHOLE_SCREEN, ui.attribute(Style::Text));
-    ui.screen.draw_popup_box({5, 15, 19, 64}, ui.attribute(Style::Outline));
+    ui.screen.draw_popup_box({5, 15, 19, 64}, ui.attribute(Style::Heading));
     for (const auto& [row, text] : LINES) {
         ui.put({row, get_centered_column(text.size())}, text, Style::Heading);
     }

@@ -58,6 +58,21 @@ TEST(StartUp, AllowsOneAttemptAtTheSoftwarePassword) {
     EXPECT_EQ(run_program(pc.machine), 0);
 }
 
+TEST(StartUp, TheTitleScreenIsInTheHeadingColour) {
+    FakePc pc;
+    ProgramSettings config;
+    config.colors.heading = 14;
+    config.colors.outline = 12;
+    pc.disks.add_file(CONFIG_FILE_NAME, format_configuration(config));
+    pc.expect(Shows(8, 22, "QUARNELL Pager Programming Software")).then([&] {
+        for (const auto& [row, column] : {std::pair{5, 15}, {5, 64}, {12, 15}, {19, 64}, {8, 22}}) {
+            EXPECT_EQ(pc.screen().attribute(row, column), 0x1E) << row << ',' << column;
+        }
+    });
+    pc.press({KEY_SPACE, KEY_ALT_F10});
+    EXPECT_EQ(run_program(pc.machine), 0);
+}
+
 TEST(StartUp, AFaultyDiskCanBeRetried) {
     FakePc pc;
     install(pc);
