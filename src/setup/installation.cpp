@@ -84,10 +84,25 @@ private:
             end = directory.find_first_of("\\/", end + 1);
             const std::string level = directory.substr(0, end);
             if (disks_.list_directory(level)) continue;
+            if (is_file(level))
+                return fail("create directory " + level + " (a file has that name)");
             console_.print("Creating directory " + level + "\n");
             if (!disks_.make_directory(level)) return fail("create directory " + level);
         }
         return true;
+    }
+
+    // True when the name is taken by a file (or anything else that is no directory), so that no
+    // directory can be made under it.
+    bool is_file(const std::string& path) {
+        const std::size_t separator = path.find_last_of("\\/");
+        std::string parent = path.substr(0, separator);
+        if (parent.ends_with(':')) parent += '\\';
+        const std::string name = to_upper(path.substr(separator + 1));
+        const auto entries = disks_.list_directory(parent);
+        return entries && std::ranges::any_of(*entries, [&](const DirectoryEntry& entry) {
+                   return !entry.is_directory && to_upper(entry.name) == name;
+               });
     }
 
     // Straight into the program directory: the user has accepted it, and the old file goes.

@@ -184,6 +184,25 @@ TEST(Installer, NamesTheStepThatFailedAndDoesNotClaimSuccess) {
     }
 }
 
+TEST(Installer, AFileInTheWayOfADirectoryIsNamedAndNoCreationIsAnnounced) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"C:\\TQ83RD", "", 1},
+        {"C:\\TQ83RD\\ARC", "y", 2},  // C:\TQ83RD comes with the file, and is accepted
+    };
+    for (const auto& [file, answer, row] : cases) {
+        NewPc pc;
+        pc.disks.add_file(file, "not a directory");
+        pc.accept_defaults().type(answer).expect(
+            Shows(row, 0,
+                  std::string("Setup failed: cannot create directory ") + file +
+                      " (a file has that name)"));
+        pc.type(" ");
+        EXPECT_EQ(pc.setup(), 1);
+        EXPECT_EQ(pc.times_shown("Creating directory"), 0) << file;
+        EXPECT_EQ(pc.disks.file(file), "not a directory");
+    }
+}
+
 TEST(Installer, TheConsoleScrollsUnderADeepPath) {
     NewPc pc;
     pc.open_form().type("\tA\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\\A\tB/B/B/B/B/B/B/B");
