@@ -284,6 +284,16 @@ TEST_F(Archive, PickerScrollsThroughALongList) {
     EXPECT_EQ(settings.pager_type, PagerType::Type5);
 }
 
+TEST_F(Archive, TheCommentShowsPcCharactersButNoControlCharacters) {
+    add("PC", "Caf\x82 \x07\xC9\xCD\xBB\x7F\xB0\xDB \xE0\xFF!\tend\r\n\x1B[2JSecond\r\n" +
+                  stored_file(PagerType::Type1));
+    pc.type("PC").press(KEY_F3);
+    pc.expect(AllOf(Shows(11, 1, "Caf\x82 \xC9\xCD\xBB\xB0\xDB \xE0\xFF!end "),
+                    Shows(12, 1, "[2JSecond "), Shows(13, 1, "For the night shift ")));
+    pc.press({KEY_F10, KEY_ESC});
+    EXPECT_FALSE(retrieve());
+}
+
 TEST_F(Archive, CreatesADefaultConfigurationWithOrWithoutFiles) {
     const auto expect_default = [&] {
         settings = {.pager_unprogrammed = true, .topic_pool = {.capacity = 129}};
