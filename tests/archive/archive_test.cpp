@@ -259,6 +259,7 @@ TEST_F(Archive, PickerScrollsThroughALongList) {
     add("A-NAME-TOO-LONG", "");
     add(".new-x1y2z3", "");  // hidden on the host: what a save cut short by a crash leaves
     pc.disks.add_directory(directory + "\\DIR");
+    pc.disks.add_fifo(directory + "\\PIPE");
     const auto at = [](std::string name, std::string first) {
         return AllOf(Shows(9, 18, name), Shows(13, 5, first));
     };
