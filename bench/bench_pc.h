@@ -70,8 +70,8 @@ private:
     [[nodiscard]] bool key_waiting() override { return false; }
     [[nodiscard]] int key_descriptor() const override { return -1; }
 
-    [[nodiscard]] bool ready(int) override { return true; }
-    [[nodiscard]] bool write(int, std::string_view) override { return true; }
+    // Nothing here prints.
+    [[nodiscard]] std::unique_ptr<Printer> open(int) override { return nullptr; }
     void play(int, Duration time) override { clock_.sleep(time); }
 
     static std::size_t index(Position at) {

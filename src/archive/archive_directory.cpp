@@ -41,7 +41,7 @@ std::vector<std::string> ArchiveDirectory::list_archive_files() const {
     if (!entries) return {};
     std::set<std::string> names;
     for (const DirectoryEntry& entry : *entries) {
-        if (!entry.is_directory && entry.name.size() <= ARCHIVE_NAME_LENGTH &&
+        if (entry.kind == EntryKind::File && entry.name.size() <= ARCHIVE_NAME_LENGTH &&
             is_plain_name(entry.name)) {
             names.insert(to_upper(entry.name));
         }

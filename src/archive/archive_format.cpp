@@ -169,7 +169,14 @@ ArchiveComment parse_archive_comment(std::string_view text) {
     std::vector<std::string> lines = split_lines(text);
     lines.resize(ARCHIVE_COMMENT_LINES);
     ArchiveComment comment;
-    std::ranges::transform(lines, comment.begin(), strip_control_chars);
+    std::ranges::transform(lines, comment.begin(), [](std::string line) {
+        // What would steer a terminal goes; the PC's characters from 0x80 up are shown.
+        std::erase_if(line, [](char character) {
+            const auto code = static_cast<unsigned char>(character);
+            return code < ' ' || code == 0x7F;
+        });
+        return line;
+    });
     return comment;
 }
 

@@ -39,7 +39,8 @@ enum class ArchiveFault {
 // Gives an image only when the records cover it exactly once, in whatever order.
 [[nodiscard]] std::variant<ArchivedImage, ArchiveFault> parse_archive(std::string_view text);
 
-// The first lines of the file, whatever they hold, without control characters.
+// The first lines of the file, whatever they hold, without control characters. Unlike the
+// comment that is written, they keep the characters from 0x80 up.
 [[nodiscard]] ArchiveComment parse_archive_comment(std::string_view text);
 
 }  // namespace tq83rd

@@ -36,9 +36,10 @@ constexpr ReportPage REPORT_PAGES[] = {
 
 void print_configuration_report(EditContext& context) {
     const SavedArea beneath(context.ui.screen, WHOLE_SCREEN);
+    PrintJob job(context.ui);
     for (const ReportPage& page : REPORT_PAGES) {
         page.paint(context);
-        const PrintResult result = print_screen(context.ui, page.layout);
+        const PrintResult result = job.print_screen(page.layout);
         if (result == PrintResult::Failed) return;
         if (result == PrintResult::Stopped && page.on_stop == OnStop::EndReport) return;
     }

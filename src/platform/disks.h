@@ -30,9 +30,13 @@ struct WriteOptions {
     bool executable = false;
 };
 
+// What a DOS directory holds is a file or a directory. The rest stands for a FIFO, a device or a
+// socket, which the host may keep among files but which no program can read as one.
+enum class EntryKind { File, Directory, Other };
+
 struct DirectoryEntry {
     std::string name;  // as the host spells it
-    bool is_directory = false;
+    EntryKind kind = EntryKind::File;
     bool executable = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/clock.h"
@@ -10,13 +11,22 @@
 
 namespace tq83rd {
 
+// A parallel printer, held for one print. Letting it go ends the print, so that a reader at the
+// far end of a FIFO or a device sees where it ends.
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    [[nodiscard]] virtual bool write(std::string_view bytes) = 0;
+};
+
 // The parallel printers; index 0 is PRN1.
 class Printers {
 public:
     virtual ~Printers() = default;
 
-    [[nodiscard]] virtual bool ready(int index) = 0;
-    [[nodiscard]] virtual bool write(int index, std::string_view bytes) = 0;
+    // Nothing when the printer is not ready.
+    [[nodiscard]] virtual std::unique_ptr<Printer> open(int index) = 0;
 };
 
 class Speaker {

@@ -126,7 +126,7 @@ private:
         std::vector files = disks_.list_directory(source).value_or(std::vector<DirectoryEntry>());
         // A configuration file left on the diskette must not replace the one just written.
         std::erase_if(files, [](const DirectoryEntry& entry) {
-            return entry.is_directory || to_upper(entry.name) == CONFIG_FILE_NAME;
+            return entry.kind == EntryKind::Directory || to_upper(entry.name) == CONFIG_FILE_NAME;
         });
         if (files.empty()) return fail("read the files in " + source);
         std::ranges::sort(files, {}, &DirectoryEntry::name);

@@ -99,16 +99,6 @@ void show_printer_not_ready(Ui& ui) {
     ui.read_key();
 }
 
-PrintResult print_parallel(Ui& ui, int index, const PageLayout& layout) {
-    Printers& printers = ui.machine.printers;
-    if (!printers.ready(index)) {
-        show_printer_not_ready(ui);
-        return PrintResult::Stopped;
-    }
-    const auto send = [&](std::string_view bytes) { return printers.write(index, bytes); };
-    return print_page(ui, {send}, layout);
-}
-
 PrintResult print_serial(Ui& ui, int index, const PageLayout& layout) {
     const OpenedPort opened = ui.machine.serial.open(index, line_settings(ui.config.download_port));
     if (!opened.port) {
@@ -124,10 +114,17 @@ PrintResult print_serial(Ui& ui, int index, const PageLayout& layout) {
 
 }  // namespace
 
-PrintResult print_screen(Ui& ui, const PageLayout& layout) {
-    const PrinterPort port = find_printer_port(ui.config.printer_port);
-    return port.serial ? print_serial(ui, port.index, layout)
-                       : print_parallel(ui, port.index, layout);
+PrintResult PrintJob::print_screen(const PageLayout& layout) {
+    const PrinterPort port = find_printer_port(ui_.config.printer_port);
+    if (port.serial) return print_serial(ui_, port.index, layout);
+
+    if (!parallel_) parallel_ = ui_.machine.printers.open(port.index);
+    if (!parallel_) {
+        show_printer_not_ready(ui_);
+        return PrintResult::Stopped;
+    }
+    const auto send = [&](std::string_view bytes) { return parallel_->write(bytes); };
+    return print_page(ui_, {send}, layout);
 }
 
 }  // namespace tq83rd

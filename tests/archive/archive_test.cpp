@@ -259,6 +259,7 @@ TEST_F(Archive, PickerScrollsThroughALongList) {
     add("A-NAME-TOO-LONG", "");
     add(".new-x1y2z3", "");  // hidden on the host: what a save cut short by a crash leaves
     pc.disks.add_directory(directory + "\\DIR");
+    pc.disks.add_fifo(directory + "\\PIPE");
     const auto at = [](std::string name, std::string first) {
         return AllOf(Shows(9, 18, name), Shows(13, 5, first));
     };
@@ -282,6 +283,16 @@ TEST_F(Archive, PickerScrollsThroughALongList) {
     pc.press({KEY_TAB, KEY_END, KEY_ENTER}).expect(Shows(9, 18, "F41 ")).press(KEY_ENTER);
     EXPECT_TRUE(retrieve());
     EXPECT_EQ(settings.pager_type, PagerType::Type5);
+}
+
+TEST_F(Archive, TheCommentShowsPcCharactersButNoControlCharacters) {
+    add("PC", "Caf\x82 \x07\xC9\xCD\xBB\x7F\xB0\xDB \xE0\xFF!\tend\r\n\x1B[2JSecond\r\n" +
+                  stored_file(PagerType::Type1));
+    pc.type("PC").press(KEY_F3);
+    pc.expect(AllOf(Shows(11, 1, "Caf\x82 \xC9\xCD\xBB\xB0\xDB \xE0\xFF!end "),
+                    Shows(12, 1, "[2JSecond "), Shows(13, 1, "For the night shift ")));
+    pc.press({KEY_F10, KEY_ESC});
+    EXPECT_FALSE(retrieve());
 }
 
 TEST_F(Archive, CreatesADefaultConfigurationWithOrWithoutFiles) {

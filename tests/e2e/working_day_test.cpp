@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
 #include "e2e/workstation.h"
+#include "platform/posix/file_descriptor.h"
 
 namespace tq83rd {
 namespace {
@@ -26,8 +29,31 @@ protected:
         if (setup.exit_code() != 0) return testing::AssertionFailure() << setup.screen();
         return testing::AssertionSuccess();
     }
+};
 
-    [[nodiscard]] std::string printed() const { return machine.read("prn1"); }
+// The printer is a FIFO with a spooler at its far end, which takes a print to be over when the
+// program lets the FIFO go.
+class Spooler {
+public:
+    explicit Spooler(const std::filesystem::path& fifo) {
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        paper_ = FileDescriptor(open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+
+    // Takes what has come; true once something was printed and the printer was let go.
+    [[nodiscard]] bool print_ended() {
+        for (;;) {
+            char buffer[4096];
+            const ssize_t count = read(paper_.get(), buffer, sizeof buffer);
+            if (count <= 0) return count == 0 && !printed.empty();
+            printed.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+
+    std::string printed;
+
+private:
+    FileDescriptor paper_;
 };
 
 // Starts a program transfer with the key and waits until its box has come and gone.
@@ -40,7 +66,7 @@ testing::AssertionResult programs(const Terminal& terminal, const std::string& k
 // Takes as long as the pauses of two programmings and a read add up to: about two minutes.
 TEST_F(WorkingDay, InstallsReadsEditsSavesPrintsProgramsRetrievesAndServices) {
     ASSERT_TRUE(set_up_the_workstation());
-    machine.write("prn1", "");  // switched on, with nothing printed yet
+    Spooler spooler(machine / "prn1");
     const Terminal pager = start_pager("1");
     ASSERT_TRUE(com1_is_present());
     const Terminal terminal = start_program();
@@ -67,10 +93,11 @@ TEST_F(WorkingDay, InstallsReadsEditsSavesPrintsProgramsRetrievesAndServices) {
     ASSERT_TRUE(terminal.shows("PRINT Menu"));
 
     terminal.press("F4");
+    ASSERT_TRUE(eventually([&] { return spooler.print_ended(); }));
     // The report ends with the form feed after its last page; one more comes before Prompts.
-    ASSERT_TRUE(eventually([&] { return std::ranges::count(printed(), '\f') == 2; }));
-    EXPECT_THAT(printed(), HasSubstr("\r\n Decimal Address 1234567 "));
-    EXPECT_THAT(printed(), HasSubstr("\r\n Frame           104 "));
+    EXPECT_EQ(std::ranges::count(spooler.printed, '\f'), 2);
+    EXPECT_THAT(spooler.printed, HasSubstr("\r\n Decimal Address 1234567 "));
+    EXPECT_THAT(spooler.printed, HasSubstr("\r\n Frame           104 "));
     ASSERT_TRUE(terminal.shows("PRINT Menu"));
 
     terminal.press("F7 F7");

@@ -26,6 +26,8 @@ protected:
         EditContext context{pc.ui, settings};
         EXPECT_TRUE(pc.run([&] { print_configuration_report(context); }));
         EXPECT_EQ(pc.screen(), before);
+        // Whichever way the report ended, the next print is a print of its own.
+        for (const FakePrinter& printer : pc.prn) EXPECT_FALSE(printer.is_open) << port;
     }
 
     FakePc pc;
@@ -38,6 +40,7 @@ TEST_F(Report, ArrivesWholeOnAParallelAndOnASerialPrinter) {
     print("COM2:");
 
     const std::string& printed = pc.prn[0].printed;
+    EXPECT_EQ(pc.prn[0].times_opened, 1);
     EXPECT_EQ(pc.com[1].sent, printed);
     EXPECT_EQ(printed.size(), 9 * 1236 + 4 * 22 + 2U);  // pages, date headers, form feeds
     std::size_t at = 0;
@@ -55,6 +58,10 @@ TEST_F(Report, EscEndsItOnSomePagesAndOnlyCutsOthersShort) {
     print("COM1:");
     EXPECT_THAT(pc.com[0].sent, testing::AllOf(Not(HasSubstr("ADDR 5")), HasSubstr("ADDR 13"),
                                                Not(HasSubstr("Allow Off"))));
+
+    pc.press_after(0ms, KEY_ESC);  // Code Page 1
+    print("PRN1:");
+    EXPECT_THAT(pc.prn[0].printed, Not(HasSubstr("ADDR 5")));
 }
 
 TEST_F(Report, AFaultIsShownOnceAndEndsIt) {

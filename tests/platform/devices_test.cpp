@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/posix/alsa_speaker.h"
+#include "platform/posix/file_descriptor.h"
 #include "platform/posix/linux_printers.h"
 #include "platform/posix/linux_serial.h"
 #include "support/scratch_directory.h"
@@ -105,15 +106,45 @@ TEST(LinuxPrinters, AppendsToWhatIsThereAndCreatesNothing) {
     const ScratchDirectory machine;
     StubConsole console;
     LinuxPrinters printers(machine.path(), console);
-    EXPECT_FALSE(printers.ready(0));
-    EXPECT_FALSE(printers.write(0, "lost"));
+    EXPECT_FALSE(printers.open(0));
+    EXPECT_FALSE(exists(machine / "prn1"));
     machine.write("prn1", "first ");
-    EXPECT_TRUE(printers.ready(0));
-    EXPECT_TRUE(printers.write(0, "second"));
+    const auto printer = printers.open(0);
+    ASSERT_TRUE(printer);
+    EXPECT_TRUE(printer->write("second"));
     EXPECT_EQ(machine.read("prn1"), "first second");
 
     ASSERT_EQ(mkfifo((machine / "prn2").c_str(), 0600), 0);
-    EXPECT_FALSE(printers.ready(1));  // nobody reads it, and that must not hang
+    EXPECT_FALSE(printers.open(1));  // nobody reads it, and that must not hang
+}
+
+TEST(LinuxPrinters, TheReaderOfAFifoSeesEachPrintEnd) {
+    const ScratchDirectory machine;
+    ASSERT_EQ(mkfifo((machine / "prn2").c_str(), 0600), 0);
+    const FileDescriptor paper(open((machine / "prn2").c_str(), O_RDONLY | O_NONBLOCK));
+    const auto take = [&] {
+        char buffer[64];
+        const ssize_t count = read(paper.get(), buffer, sizeof buffer);
+        return count < 0 ? std::string("(waiting)") : std::string(buffer, count);
+    };
+    StubConsole console;
+    LinuxPrinters printers(machine.path(), console);
+
+    auto printer = printers.open(1);
+    ASSERT_TRUE(printer);
+    EXPECT_TRUE(printer->write("page 1, "));
+    EXPECT_TRUE(printer->write("page 2"));
+    EXPECT_EQ(take(), "page 1, page 2");
+    EXPECT_EQ(take(), "(waiting)");
+    printer.reset();
+    EXPECT_EQ(take(), "");  // the end of the print
+
+    printer = printers.open(1);
+    ASSERT_TRUE(printer);
+    EXPECT_TRUE(printer->write("next"));
+    printer.reset();
+    EXPECT_EQ(take(), "next");
+    EXPECT_EQ(take(), "");
 }
 
 TEST(LinuxPrinters, ShowsTheScreenWhileAPrinterKeepsItWaiting) {
@@ -122,7 +153,8 @@ TEST(LinuxPrinters, ShowsTheScreenWhileAPrinterKeepsItWaiting) {
     const FileDescriptor paper(open((machine / "prn1").c_str(), O_RDONLY | O_NONBLOCK));
     StubConsole console;
     LinuxPrinters printers(machine.path(), console);
-    ASSERT_TRUE(printers.ready(0));
+    const auto printer = printers.open(0);
+    ASSERT_TRUE(printer);
 
     const std::string page(1 << 18, 'x');  // more than the FIFO holds
     std::size_t printed = 0;
@@ -137,7 +169,7 @@ TEST(LinuxPrinters, ShowsTheScreenWhileAPrinterKeepsItWaiting) {
             printed += static_cast<std::size_t>(count);
         }
     });
-    EXPECT_TRUE(printers.write(0, page));
+    EXPECT_TRUE(printer->write(page));
     slow_printer.join();
     EXPECT_EQ(printed, page.size());
     EXPECT_GT(console.flushes, 0);

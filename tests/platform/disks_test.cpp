@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include <csignal>
+#include <map>
 
+#include "platform/posix/file_descriptor.h"
 #include "platform/posix/linux_disks.h"
 #include "support/scratch_directory.h"
 
@@ -68,6 +73,34 @@ TEST_F(LinuxDisksTest, ReplacingKeepsSpellingAndPermissionsAndMakesTheBackup) {
                 Optional(ElementsAre(Field(&DirectoryEntry::executable, true))));
     EXPECT_FALSE(disks.make_directory("\\TOP"));
     EXPECT_FALSE(disks.list_directory("\\TOP"));
+}
+
+TEST_F(LinuxDisksTest, TellsFilesFromDirectoriesAndFromEverythingElse) {
+    const fs::path arc = machine / "c/Pager/Arc";
+    create_symlink("one.cfg", arc / "link.cfg");
+    create_directory(arc / "sub");
+    create_directory_symlink("sub", arc / "sublink");
+    ASSERT_EQ(mkfifo((arc / "fifo").c_str(), 0600), 0);
+    create_symlink("/dev/null", arc / "device");
+    create_symlink("nowhere", arc / "dangling");
+    const std::string socket_path = arc / "socket";
+    sockaddr_un address{.sun_family = AF_UNIX};
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::ranges::copy(socket_path, address.sun_path);
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    ASSERT_EQ(bind(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    const auto entries = disks_in("c").list_directory("PAGER\\ARC");
+    ASSERT_TRUE(entries);
+    std::map<std::string, EntryKind> kinds;
+    for (const DirectoryEntry& entry : *entries) kinds[entry.name] = entry.kind;
+    const std::map<std::string, EntryKind> expected{
+        {"one.cfg", EntryKind::File},   {"link.cfg", EntryKind::File},
+        {"sub", EntryKind::Directory},  {"sublink", EntryKind::Directory},
+        {"fifo", EntryKind::Other},     {"device", EntryKind::Other},
+        {"dangling", EntryKind::Other}, {"socket", EntryKind::Other},
+    };
+    EXPECT_EQ(kinds, expected);
 }
 
 TEST_F(LinuxDisksTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {

@@ -55,6 +55,11 @@ void FakeDisks::add_file(std::string_view path, std::string_view contents, bool 
     files_[resolve(path)] = {name_of(path), std::string(contents), executable};
 }
 
+void FakeDisks::add_fifo(std::string_view path) {
+    add_directory(parent_of(resolve(path)) + '\\');
+    fifos_[resolve(path)] = name_of(path);
+}
+
 std::optional<std::string> FakeDisks::file(std::string_view path) const {
     const auto found = files_.find(resolve(path));
     if (found == files_.end()) return std::nullopt;
@@ -76,7 +81,7 @@ WriteResult FakeDisks::replace_file(std::string_view path, std::string_view cont
                                     const WriteOptions& options) {
     const std::string full = resolve(path);
     if (!passes("write", full) || !directories_.contains(parent_of(full)) ||
-        directories_.contains(full)) {
+        directories_.contains(full) || fifos_.contains(full)) {
         return WriteResult::Failed;
     }
     const WriteResult result = write_result ? write_result(full) : WriteResult::Written;
@@ -94,13 +99,16 @@ std::optional<std::vector<DirectoryEntry>> FakeDisks::list_directory(std::string
     std::vector<DirectoryEntry> entries;
     for (const std::string& directory : directories_) {
         if (directory != full && parent_of(directory) == full) {
-            entries.push_back({.name = name_of(directory), .is_directory = true});
+            entries.push_back({.name = name_of(directory), .kind = EntryKind::Directory});
         }
     }
     for (const auto& [file_path, stored] : files_) {
         if (parent_of(file_path) == full) {
             entries.push_back({.name = stored.name, .executable = stored.executable});
         }
+    }
+    for (const auto& [fifo_path, name] : fifos_) {
+        if (parent_of(fifo_path) == full) entries.push_back({name, EntryKind::Other});
     }
     std::ranges::reverse(entries);  // callers must not count on an order
     return entries;

@@ -15,10 +15,13 @@ public:
     // Both create the drive and the directories above.
     void add_directory(std::string_view path);
     void add_file(std::string_view path, std::string_view contents, bool executable = false);
+    // Neither file nor directory: a FIFO, a device or a socket. It cannot be read or replaced.
+    void add_fifo(std::string_view path);
     // Takes every drive away.
     void clear() {
         directories_.clear();
         files_.clear();
+        fifos_.clear();
     }
     [[nodiscard]] std::optional<std::string> file(std::string_view path) const;
 
@@ -52,6 +55,7 @@ private:
 
     std::set<std::string> directories_;
     std::map<std::string, File> files_;
+    std::map<std::string, std::string> fifos_;  // their names, by full path
     CriticalErrorHandler handler_;
 };
 

@@ -11,6 +11,21 @@ Keystroke keystroke(KeyCode key) {
     return {.scan_code = static_cast<std::uint8_t>(key - EXTENDED_KEY_BASE)};
 }
 
+class Paper final : public Printer {
+public:
+    explicit Paper(FakePrinter& printer) : printer_(printer) { printer_.is_open = true; }
+    ~Paper() override { printer_.is_open = false; }
+
+    bool write(std::string_view bytes) override {
+        if (printer_.write_fails) return false;
+        printer_.printed += bytes;
+        return true;
+    }
+
+private:
+    FakePrinter& printer_;
+};
+
 }  // namespace
 
 class FakePc::Port : public SerialPort {
@@ -145,11 +160,12 @@ OpenedPort FakePc::open(int index, const LineSettings& line) {
     return {std::make_unique<Port>(*this, port)};
 }
 
-bool FakePc::write(int index, std::string_view bytes) {
+std::unique_ptr<Printer> FakePc::open(int index) {
     FakePrinter& printer = prn.at(index);
-    if (!printer.ready || printer.write_fails) return false;
-    printer.printed += bytes;
-    return true;
+    // A printer that is still held by an earlier print is busy.
+    if (!printer.ready || printer.is_open) return nullptr;
+    ++printer.times_opened;
+    return std::make_unique<Paper>(printer);
 }
 
 void FakePc::play(int hertz, Duration length) {

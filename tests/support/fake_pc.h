@@ -26,6 +26,9 @@ struct FakeComPort {
 struct FakePrinter {
     bool ready = true;
     bool write_fails = false;
+    // What the program did with it:
+    bool is_open = false;
+    int times_opened = 0;
     std::string printed;
 };
 
@@ -89,8 +92,7 @@ private:
     [[nodiscard]] DateTime local_time() const override { return date; }
     [[nodiscard]] int count() const override { return port_count; }
     OpenedPort open(int index, const LineSettings& line) override;
-    bool ready(int index) override { return prn.at(index).ready; }
-    bool write(int index, std::string_view bytes) override;
+    std::unique_ptr<Printer> open(int index) override;
     void play(int hertz, Duration length) override;
 
     void record_screen();

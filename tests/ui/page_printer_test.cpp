@@ -21,7 +21,7 @@ TEST(PagePrinter, SendsTheWorkAreaWithoutFrameOrControlCharacters) {
     pc.ui.put({6, 0}, "|A\x07\xC4");
     pc.ui.put({20, 78}, "Z|below");
 
-    EXPECT_EQ(print_screen(pc.ui, {true, true, true}), PrintResult::Printed);
+    EXPECT_EQ(PrintJob(pc.ui).print_screen({true, true, true}), PrintResult::Printed);
     EXPECT_EQ(pc.prn[1].printed, "\f\r\n\r\n 7-03-1999 14:05:09\0\r\n A \xC4"s +
                                      std::string(76, ' ') + "\r\n" + blank_rows(13) +
                                      std::string(78, ' ') + "Z \r\n\r\n\f");
@@ -31,7 +31,7 @@ TEST(PagePrinter, SendsTheWorkAreaWithoutFrameOrControlCharacters) {
 TEST(PagePrinter, UnknownPortIsTheFirstParallelPrinter) {
     FakePc pc;
     pc.ui.config.printer_port = "LPT9:";
-    EXPECT_EQ(print_screen(pc.ui, {}), PrintResult::Printed);
+    EXPECT_EQ(PrintJob(pc.ui).print_screen({}), PrintResult::Printed);
     EXPECT_EQ(pc.prn[0].printed.size(), 1236U);
 }
 
@@ -42,7 +42,7 @@ TEST(PagePrinter, SerialPrinterIsPacedAndStopsOnEscOnly) {
     pc.ui.config.download_port = {"COM1:", "9600", "Even", "7", "2"};
     pc.press_after(100ms, 'x').press_after(5ms * 83, KEY_ESC);
 
-    EXPECT_EQ(print_screen(pc.ui, {.form_feed_after = true}), PrintResult::Stopped);
+    EXPECT_EQ(PrintJob(pc.ui).print_screen({.form_feed_after = true}), PrintResult::Stopped);
     EXPECT_EQ(pc.com[2].sent, "\r\n\r\n" + blank_rows(1) + "   \r\n\r\n\f");
     EXPECT_EQ(pc.com[2].line, (LineSettings{9600, 'E', 7, 2}));
     EXPECT_FALSE(pc.com[2].is_open);

@@ -32,11 +32,17 @@ bool medium_is_missing(const Location& location) {
     return location.drive && !exists(location.root, error);
 }
 
+EntryKind kind_of(const fs::file_status& status) {
+    if (is_regular_file(status)) return EntryKind::File;
+    return is_directory(status) ? EntryKind::Directory : EntryKind::Other;
+}
+
+// By what a link leads to; a link that leads nowhere is no file.
 DirectoryEntry describe(const fs::directory_entry& entry) {
     std::error_code error;
     const fs::file_status status = entry.status(error);
     return {.name = entry.path().filename(),
-            .is_directory = is_directory(status),
+            .kind = kind_of(status),
             .executable = is_regular_file(status) &&
                           (status.permissions() & fs::perms::owner_exec) != fs::perms::none};
 }

@@ -2,31 +2,39 @@
 
 #include <fcntl.h>
 
-#include <cerrno>
 #include <string>
 
-#include "platform/posix/waiting.h"
+#include "platform/posix/file_descriptor.h"
 
 namespace tq83rd {
 namespace {
 
 constexpr std::chrono::seconds WRITE_PATIENCE{20};
 
+class LinuxPrinter final : public Printer {
+public:
+    LinuxPrinter(FileDescriptor device, Console& console)
+        : device_(std::move(device)), console_(console) {}
+
+    [[nodiscard]] bool write(std::string_view bytes) override {
+        return write_to_device(device_.get(), bytes, WRITE_PATIENCE, console_);
+    }
+
+private:
+    FileDescriptor device_;
+    Console& console_;
+};
+
 }  // namespace
 
-bool LinuxPrinters::ready(int index) {
-    // Opened afresh each time: the file may have been removed or replaced since the last page.
+std::unique_ptr<Printer> LinuxPrinters::open(int index) {
+    // Opened afresh for each print: the file may have been removed or replaced since the last.
+    // A FIFO that nobody reads fails at once rather than hanging the program.
     const std::filesystem::path path = machine_directory_ / ("prn" + std::to_string(index + 1));
-    FileDescriptor& printer = printers_[index];
-    const int opened = open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    // A printer port allows one opener, and that may be us.
-    if (opened >= 0 || errno != EBUSY) printer = FileDescriptor(opened);
-    return printer.is_open();
-}
-
-bool LinuxPrinters::write(int index, std::string_view bytes) {
-    if (!printers_[index].is_open() && !ready(index)) return false;
-    return write_to_device(printers_[index].get(), bytes, WRITE_PATIENCE, console_);
+    FileDescriptor device(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!device.is_open()) return nullptr;
+    return std::make_unique<LinuxPrinter>(std::move(device), console_);
 }
 
 }  // namespace tq83rd

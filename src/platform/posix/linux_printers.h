@@ -1,10 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 
 #include "platform/machine.h"
-#include "platform/posix/file_descriptor.h"
 #include "platform/posix/waiting.h"
 
 namespace tq83rd {
@@ -15,14 +13,11 @@ public:
     LinuxPrinters(std::filesystem::path machine_directory, Console& console)
         : machine_directory_(std::move(machine_directory)), console_(console) {}
 
-    [[nodiscard]] bool ready(int index) override;
-    [[nodiscard]] bool write(int index, std::string_view bytes) override;
+    [[nodiscard]] std::unique_ptr<Printer> open(int index) override;
 
 private:
     std::filesystem::path machine_directory_;
     Console& console_;
-    // Kept open, or the reader of a FIFO would see its end after the first line.
-    std::map<int, FileDescriptor> printers_;
 };
 
 }  // namespace tq83rd
