@@ -66,5 +66,29 @@ TEST(OptionScreens, AnEditedValueReachesThePager) {
     }
 }
 
+// Going back into an entry of the password dialog and typing a shorter password must not leave
+// the tail of the longer one in the pager.
+TEST(OptionScreens, ThePagerTakesThePasswordAsLastTyped) {
+    sim::ProgrammingBox box{sim::pager('5')};
+    FakePc pc;
+    pc.com[0].device = &box;
+    Settings settings;
+    ASSERT_EQ(read_pager(pc.ui, settings), MessageCode::None);
+    pc.press({KEY_F6, KEY_SPACE}).type("LONGPASS").press(KEY_TAB).type("LONGPASS");
+    pc.press(KEY_SHIFT_TAB).type("AB").press(KEY_TAB).type("AB").press(KEY_F8);
+    pc.expect(ShowsText("Please record your password.")).press(KEY_ENTER).press(KEY_F2);
+    EditContext context{pc.ui, settings};
+    ASSERT_TRUE(pc.run([&] { run_update_screens(context); })) << pc.screen();
+
+    for (const std::string typed : {"ABNGPASS", "AB"}) {
+        Settings read;
+        MessageCode result = MessageCode::None;
+        pc.type(typed).press(KEY_ENTER).press(KEY_ENTER);
+        pc.run([&] { result = read_pager(pc.ui, read); });
+        EXPECT_EQ(result == MessageCode::None, typed == "AB") << typed;
+        pc.drop_script();
+    }
+}
+
 }  // namespace
 }  // namespace tq83rd
