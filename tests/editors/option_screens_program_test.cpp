@@ -90,5 +90,33 @@ TEST(OptionScreens, ThePagerTakesThePasswordAsLastTyped) {
     }
 }
 
+// Prompts keeps a set that the pager's ROM lacks, so programming still asks before it drops it.
+TEST(OptionScreens, ProgrammingStillSeesASetThatTheRomLacks) {
+    const struct {
+        sim::Pager pager;
+        int charset;
+    } cases[] = {
+        {sim::pager('0'), CHARSET_THAI},
+        {sim::pager('5').with_character_rom("T1"), CHARSET_TRADITIONAL},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.charset);
+        sim::ProgrammingBox box{each.pager};
+        FakePc pc;
+        pc.com[0].device = &box;
+        Settings settings;
+        ASSERT_EQ(read_pager(pc.ui, settings), MessageCode::None);
+        settings.prompts.charset_choice = each.charset;
+        settings.prompts.greeting_text = "MYGREETING";
+        pc.press({KEY_F4, KEY_PGDN, KEY_PGUP, KEY_F2});
+        pc.expect(ShowsText("Pager does not have a required CGROM")).press(KEY_ESC);
+        EditContext context{pc.ui, settings};
+        ASSERT_TRUE(pc.run([&] { run_update_screens(context); })) << pc.screen();
+        EXPECT_TRUE(box.pager().memory == each.pager.memory) << "the pager was programmed";
+        EXPECT_EQ(settings.prompts.charset_choice, each.charset);
+        EXPECT_EQ(settings.prompts.greeting_text, "MYGREETING");
+    }
+}
+
 }  // namespace
 }  // namespace tq83rd
