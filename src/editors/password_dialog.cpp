@@ -50,6 +50,9 @@ void draw_dialog(Ui& ui, PasswordKind kind) {
 bool type_entries(Ui& ui, Entries& entries, DialogField& field) {
     for (;;) {
         for (const Position at : FIELD_AT) ui.put(at, std::string(PASSWORD_LENGTH, ' '));
+        // Typing overwrites from the first cell, so an entry taken up again with its old text
+        // would keep that text's unseen tail. The other entry stays, for the pair to be compared.
+        entries[field].clear();
         const TextField entry{.at = FIELD_AT[field],
                               .width = PASSWORD_LENGTH,
                               .allowed = PASSWORD_CHARS,

@@ -44,9 +44,10 @@ KeyCode edit_charset(Ui& ui, Position at, Settings& settings) {
     const int second = rom_charset(settings.cgrom_kind);
     const std::string_view offered[] = {CHARSET_CHOICES[CHARSET_ENGLISH], CHARSET_CHOICES[second]};
 
-    const bool known = charset >= 0 && charset < std::ssize(CHARSET_CHOICES);
+    // A set that this ROM does not offer, from a file or another pager, is kept until a step.
     int index = -1;
-    if (known) index = charset == second || charset == CHARSET_TRADITIONAL ? 1 : 0;
+    if (charset == CHARSET_ENGLISH) index = 0;
+    if (charset == second) index = 1;
     const KeyCode key = cycle_choice(ui, at, offered, index);
     if (index < 0) return key;
 

@@ -66,5 +66,57 @@ TEST(OptionScreens, AnEditedValueReachesThePager) {
     }
 }
 
+// Going back into an entry of the password dialog and typing a shorter password must not leave
+// the tail of the longer one in the pager.
+TEST(OptionScreens, ThePagerTakesThePasswordAsLastTyped) {
+    sim::ProgrammingBox box{sim::pager('5')};
+    FakePc pc;
+    pc.com[0].device = &box;
+    Settings settings;
+    ASSERT_EQ(read_pager(pc.ui, settings), MessageCode::None);
+    pc.press({KEY_F6, KEY_SPACE}).type("LONGPASS").press(KEY_TAB).type("LONGPASS");
+    pc.press(KEY_SHIFT_TAB).type("AB").press(KEY_TAB).type("AB").press(KEY_F8);
+    pc.expect(ShowsText("Please record your password.")).press(KEY_ENTER).press(KEY_F2);
+    EditContext context{pc.ui, settings};
+    ASSERT_TRUE(pc.run([&] { run_update_screens(context); })) << pc.screen();
+
+    for (const std::string typed : {"ABNGPASS", "AB"}) {
+        Settings read;
+        MessageCode result = MessageCode::None;
+        pc.type(typed).press(KEY_ENTER).press(KEY_ENTER);
+        pc.run([&] { result = read_pager(pc.ui, read); });
+        EXPECT_EQ(result == MessageCode::None, typed == "AB") << typed;
+        pc.drop_script();
+    }
+}
+
+// Prompts keeps a set that the pager's ROM lacks, so programming still asks before it drops it.
+TEST(OptionScreens, ProgrammingStillSeesASetThatTheRomLacks) {
+    const struct {
+        sim::Pager pager;
+        int charset;
+    } cases[] = {
+        {sim::pager('0'), CHARSET_THAI},
+        {sim::pager('5').with_character_rom("T1"), CHARSET_TRADITIONAL},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.charset);
+        sim::ProgrammingBox box{each.pager};
+        FakePc pc;
+        pc.com[0].device = &box;
+        Settings settings;
+        ASSERT_EQ(read_pager(pc.ui, settings), MessageCode::None);
+        settings.prompts.charset_choice = each.charset;
+        settings.prompts.greeting_text = "MYGREETING";
+        pc.press({KEY_F4, KEY_PGDN, KEY_PGUP, KEY_F2});
+        pc.expect(ShowsText("Pager does not have a required CGROM")).press(KEY_ESC);
+        EditContext context{pc.ui, settings};
+        ASSERT_TRUE(pc.run([&] { run_update_screens(context); })) << pc.screen();
+        EXPECT_TRUE(box.pager().memory == each.pager.memory) << "the pager was programmed";
+        EXPECT_EQ(settings.prompts.charset_choice, each.charset);
+        EXPECT_EQ(settings.prompts.greeting_text, "MYGREETING");
+    }
+}
+
 }  // namespace
 }  // namespace tq83rd

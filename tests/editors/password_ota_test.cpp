@@ -158,6 +158,35 @@ TEST_F(PasswordOtaScreen, EveryDialogStartsEmpty) {
     EXPECT_EQ(pc.times_shown(MISMATCH), 1);
 }
 
+// Typing overwrites, so an entry that kept its earlier text would keep that text's unseen tail.
+TEST_F(PasswordOtaScreen, AnEntryHoldsOnlyWhatWasTypedSinceTheCursorCameIntoIt) {
+    const struct {
+        std::vector<KeyCode> keys;  // after LONGPASS in New, Tab, LONGPASS in Verify
+        const char* stored;
+    } cases[] = {
+        {{KEY_SHIFT_TAB, 'A', 'B', KEY_TAB, 'A', 'B', KEY_F8}, "AB        "},
+        {{KEY_HOME, 'A', 'B', KEY_END, 'A', 'B', KEY_F8}, "AB        "},
+        // The untouched entry is kept, so the pair still has to agree.
+        {{KEY_UP, 'A', 'B', KEY_F8, KEY_ENTER, 'C', 'D', KEY_TAB, 'C', 'D', KEY_F8}, "CD        "},
+        // A key that keeps the cursor in the entry starts it afresh too, as its empty cell shows.
+        {{'A', 'B', KEY_F1, 'A', 'B', KEY_UP, 'A', 'B', KEY_ALT_V, 'A', 'B', KEY_F8}, "AB        "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stored);
+        switch_on_download_password().type("LONGPASS").press(KEY_TAB).type("LONGPASS");
+        for (const KeyCode key : each.keys) pc.press(key);
+        pc.expect(ShowsText(RECORD_IT)).press(KEY_ENTER).press(KEY_F10);
+        EXPECT_EQ(run(), KEY_F10);
+        EXPECT_EQ(security.download_password, each.stored);
+        pc.drop_script();
+    }
+    EXPECT_EQ(pc.times_shown(MISMATCH), 1);
+    // Coming back shows the entry empty, not the dots of what it held.
+    switch_on_download_password().type("LONGPASS").press(KEY_TAB).press(KEY_TAB);
+    pc.expect(Shows(14, 30, "          ")).press(KEY_ESC).press(KEY_F10);
+    run();
+}
+
 TEST_F(PasswordOtaScreen, DialogKeys) {
     switch_on_download_password();
     pc.type("AB").press(KEY_DOWN).expect(Shows(14, 30, "          "));  // blanked before edits

@@ -250,6 +250,52 @@ TEST_F(PromptsScreen, OffersEnglishAndTheCharacterSetOfTheRom) {
     }
 }
 
+// A stored file or another pager may hold a set that this ROM does not offer. It is painted by
+// its name, shows blank while the cursor is on it, and stays until a step chooses another.
+TEST_F(PromptsScreen, ASetThatTheRomDoesNotOfferStaysUntilStepped) {
+    const struct {
+        PagerType type;
+        CgromKind rom;
+        int stored;
+        const char* name;
+        const char* second;  // what Alt+B gives
+        int second_set;
+    } cases[] = {
+        {PagerType::Type0, CgromKind::Standard, CHARSET_THAI, "Thai", "Traditional Chinese",
+         CHARSET_TRADITIONAL},
+        {PagerType::Type5, CgromKind::Thai, CHARSET_TRADITIONAL, "Traditional Chinese", "Thai",
+         CHARSET_THAI},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto stored = [&] {
+            load(each.type, each.rom);
+            prompts.charset_choice = each.stored;
+            prompts.greeting_text = "MYGREETING";
+        };
+        stored();
+        expect_value("").press(KEY_TAB).expect(Shows(6, 33, pad_with_spaces(each.name, 19)));
+        pc.press(KEY_PGDN);
+        EXPECT_EQ(run(), KEY_PGDN);
+        pc.press(KEY_PGUP);
+        EXPECT_EQ(run(), KEY_PGUP);
+        EXPECT_EQ(prompts.charset_choice, each.stored);
+        EXPECT_EQ(prompts.greeting_text, "MYGREETING");
+
+        pc.press(KEY_SPACE);
+        expect_value("English").press(KEY_F10);
+        run();
+        EXPECT_EQ(prompts.charset_choice, CHARSET_ENGLISH);
+        EXPECT_EQ(prompts.greeting_text, "QUARNELL");
+        stored();
+        pc.press(KEY_ALT_B);
+        expect_value(each.second).press(KEY_F10);
+        run();
+        EXPECT_EQ(prompts.charset_choice, each.second_set);
+        EXPECT_EQ(prompts.greeting_text, "QUARNELL");
+    }
+}
+
 TEST_F(PromptsScreen, TheSimplifiedRomKeepsItsOwnSetWhateverIsChosen) {
     load(PagerType::Type5, CgromKind::Simplified);
     prompts.charset_choice = CHARSET_ENGLISH;
