@@ -101,7 +101,7 @@ private:
         const std::string name = to_upper(path.substr(separator + 1));
         const auto entries = disks_.list_directory(parent);
         return entries && std::ranges::any_of(*entries, [&](const DirectoryEntry& entry) {
-                   return !entry.is_directory && to_upper(entry.name) == name;
+                   return entry.kind != EntryKind::Directory && to_upper(entry.name) == name;
                });
     }
 
