@@ -166,11 +166,10 @@ std::string_view family_code(PagerType type) {
 }
 
 void encode_identity(const Settings& settings, CodeplugImage& image) {
-    // A pager is given its type and serial number once, for life.
-    if (settings.pager_unprogrammed) {
-        TYPE_CHARACTER.write(image, static_cast<int>(settings.pager_type));
-        SERIAL_NUMBER.write(image, settings.misc.pager_serial_number);
-    }
+    // A pager is given its serial number once, for life. Its type goes in every time: a write
+    // that broke off leaves 0xFF there, and a stored file is known by it.
+    TYPE_CHARACTER.write(image, static_cast<int>(settings.pager_type));
+    if (settings.pager_unprogrammed) SERIAL_NUMBER.write(image, settings.misc.pager_serial_number);
     FAMILY_CODE.write(image, family_code(settings.pager_type));
     INVENTORY_NUMBER.write(image, settings.misc.inventory_number);
     VERSION_MAJOR.write(image, PROGRAM_VERSION_MAJOR);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <tuple>
 
 #include "archive/archive_format.h"
 #include "codeplug/default_image.h"
@@ -230,6 +231,28 @@ TEST_F(Archive, SavingLowersLineWidthsAndRefusesDuplicateAddresses) {
     answer("Duplicate codes exist");
     EXPECT_FALSE(save());
     EXPECT_EQ(settings.address_table[0].line_width, 20);
+}
+
+// A pager whose last write broke off holds 0xFF for its type, and so does the image read from it.
+TEST_F(Archive, AConfigurationReadFromAHalfWrittenPagerIsStoredWithItsType) {
+    for (const auto& [type, name, type_digits] :
+         {std::tuple{PagerType::Type0, "HALF0", "30"}, {PagerType::Type1, "HALF1", "31"}}) {
+        SCOPED_TRACE(name);
+        settings = default_settings(type);
+        settings.codeplug_image[1] = 0xFF;
+        settings.misc.inventory_number = "HALF";
+        save_as(name);
+        const std::string stored = file(name);
+        const std::size_t first_record = stored.find("\r\nS1130000");
+        ASSERT_NE(first_record, std::string::npos);
+        EXPECT_EQ(stored.substr(first_record + 12, 2), type_digits);
+
+        settings = {};
+        pc.type(name).press(KEY_ENTER);
+        ASSERT_TRUE(retrieve());
+        EXPECT_EQ(settings.pager_type, type);
+        EXPECT_EQ(trim_trailing_spaces(settings.misc.inventory_number), "HALF");
+    }
 }
 
 TEST_F(Archive, ARejectedFileLeavesTheConfigurationAlone) {

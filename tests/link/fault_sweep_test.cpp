@@ -116,6 +116,12 @@ TEST_P(FaultSweep, SilenceWhileProgramming) {
             expect_honest_result(bench, result);
             EXPECT_EQ(bench.failures_shown, 1);
             EXPECT_LE(bench.pc.time, program_time_ + LONGEST_DELAY);
+            // Whatever a break left in a programmed pager, programming it again makes it whole. A
+            // blank pager may already hold its first image, and then takes the next one otherwise.
+            if (result != MessageCode::None && std::get<State>(GetParam()) != State::Blank) {
+                EXPECT_EQ(bench.program(), MessageCode::None);
+                EXPECT_EQ(bench.box.pager().memory, programmed_);
+            }
         }
     }
 }

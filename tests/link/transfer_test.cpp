@@ -293,6 +293,26 @@ TEST(Transfer, OnlyAConfirmedSerialNumberIsWritten) {
     EXPECT_EQ(bench.memory(28, 10), bytes_of("345       "));
 }
 
+// A write broken off after the type byte was spoilt leaves 0xFF there, and in the image read
+// from the pager. The next programming must end as it would on a pager that was never spoilt.
+TEST(Transfer, AHalfWrittenPagerIsWholeAgainAfterTheNextProgramming) {
+    for (const char type : {'0', '1'}) {
+        for (const bool whole_image : {false, true}) {
+            SCOPED_TRACE(testing::Message() << type << " whole image " << whole_image);
+            EditedBench intact(pager(type));
+            EditedBench spoilt(pager(type).with_bytes(1, {0xFF}));
+            for (EditedBench* bench : {&intact, &spoilt}) {
+                for (AddressRecord& record : bench->settings.address_table) {
+                    record.changed = whole_image;
+                }
+                ASSERT_EQ(bench->program(), MessageCode::None);
+            }
+            EXPECT_EQ(spoilt.memory(1, 1), Bytes{static_cast<std::uint8_t>(type)});
+            EXPECT_EQ(spoilt.box.pager().memory, intact.box.pager().memory);
+        }
+    }
+}
+
 TEST(Transfer, ACorruptedImageIsAFailure) {
     for (const char type : {'5', '6'}) {
         EditedBench bench(pager(type));
