@@ -102,8 +102,8 @@ void change_password_dialog(Ui& ui, PasswordKind kind,
     const SavedArea beneath(ui.screen, {BOX.top, BOX.left, CAPTION_BAR.bottom, BOX.right});
     draw_dialog(ui, kind);
     for (DialogField field = New;;) {
-        // Every attempt starts empty: typing overwrites, so the unseen tail of an earlier entry
-        // would become part of the password.
+        // Every attempt starts with both entries empty, as the mismatch message asks for both
+        // to be typed again.
         Entries entries;
         if (!type_entries(ui, entries, field)) return;
         if (entries[New] == entries[Verify]) {

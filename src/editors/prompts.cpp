@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 
 #include "codeplug/checks.h"
@@ -42,14 +43,19 @@ int rom_charset(CgromKind kind) {
 KeyCode edit_charset(Ui& ui, Position at, Settings& settings) {
     int& charset = settings.prompts.charset_choice;
     const int second = rom_charset(settings.cgrom_kind);
-    const std::string_view offered[] = {CHARSET_CHOICES[CHARSET_ENGLISH], CHARSET_CHOICES[second]};
 
-    // A set that this ROM does not offer, from a file or another pager, is kept until a step.
-    int index = -1;
+    // Two sets are offered. One that this ROM lacks, from a file or another pager, is shown after
+    // them as the screen paints it, and kept until a step takes English or the ROM's own set.
+    constexpr int OFFERED = 2;
+    const std::string stored = choice_text(CHARSET_CHOICES, charset);
+    const std::string_view entries[] = {CHARSET_CHOICES[CHARSET_ENGLISH], CHARSET_CHOICES[second],
+                                        stored};
+    int index = OFFERED;
     if (charset == CHARSET_ENGLISH) index = 0;
     if (charset == second) index = 1;
-    const KeyCode key = cycle_choice(ui, at, offered, index);
-    if (index < 0) return key;
+    const ChoiceList list = ChoiceList(entries).first(index < OFFERED ? OFFERED : OFFERED + 1);
+    const KeyCode key = cycle_choice(ui, at, list, index);
+    if (index == OFFERED) return key;
 
     const bool english = index == 0 && settings.cgrom_kind != CgromKind::Simplified;
     const int chosen = english ? CHARSET_ENGLISH : second;

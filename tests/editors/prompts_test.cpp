@@ -250,8 +250,8 @@ TEST_F(PromptsScreen, OffersEnglishAndTheCharacterSetOfTheRom) {
     }
 }
 
-// A stored file or another pager may hold a set that this ROM does not offer. It is painted by
-// its name, shows blank while the cursor is on it, and stays until a step chooses another.
+// A stored file or another pager may hold a set that this ROM does not offer. It is shown by its
+// name, also while the cursor is on it, and stays until a step chooses another.
 TEST_F(PromptsScreen, ASetThatTheRomDoesNotOfferStaysUntilStepped) {
     const struct {
         PagerType type;
@@ -274,7 +274,7 @@ TEST_F(PromptsScreen, ASetThatTheRomDoesNotOfferStaysUntilStepped) {
             prompts.greeting_text = "MYGREETING";
         };
         stored();
-        expect_value("").press(KEY_TAB).expect(Shows(6, 33, pad_with_spaces(each.name, 19)));
+        expect_value(each.name).press(KEY_TAB).expect(Shows(6, 33, pad_with_spaces(each.name, 19)));
         pc.press(KEY_PGDN);
         EXPECT_EQ(run(), KEY_PGDN);
         pc.press(KEY_PGUP);
