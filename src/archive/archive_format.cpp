@@ -170,11 +170,7 @@ ArchiveComment parse_archive_comment(std::string_view text) {
     lines.resize(ARCHIVE_COMMENT_LINES);
     ArchiveComment comment;
     std::ranges::transform(lines, comment.begin(), [](std::string line) {
-        // What would steer a terminal goes; the PC's characters from 0x80 up are shown.
-        std::erase_if(line, [](char character) {
-            const auto code = static_cast<unsigned char>(character);
-            return code < ' ' || code == 0x7F;
-        });
+        std::erase_if(line, is_control_char);
         return line;
     });
     return comment;

@@ -23,6 +23,11 @@ namespace tq83rd {
     return character >= 0x20 && character <= 0x7E;
 }
 
+// Below 0x20, and 0x7F. The bytes from 0x80 up are characters of the PC's set.
+[[nodiscard]] constexpr bool is_control_char(unsigned char character) {
+    return character < 0x20 || character == 0x7F;
+}
+
 // Splits at LF and drops a CR before it. The last line needs no line end.
 [[nodiscard]] std::vector<std::string> split_lines(std::string_view text);
 

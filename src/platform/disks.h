@@ -30,8 +30,8 @@ struct WriteOptions {
     bool executable = false;
 };
 
-// What a DOS directory holds is a file or a directory. The rest stands for a FIFO, a device or a
-// socket, which the host may keep among files but which no program can read as one.
+// A DOS directory holds files and directories. Other is whatever else the host keeps there, a FIFO,
+// a device, a socket or a link that leads nowhere, none of which is read as a file.
 enum class EntryKind { File, Directory, Other };
 
 struct DirectoryEntry {

@@ -143,10 +143,9 @@ bool check_destination_drive(Ui& ui, const InstallSettings& settings) {
 
 // What makes the path unusable, in words for the error box.
 std::optional<std::string_view> find_path_fault(std::string path) {
-    const auto is_control = [](unsigned char code) { return code < ' ' || code == 0x7F; };
     if (path.find(':') != std::string::npos) return "Leave out the drive and its colon";
     if (path.find_first_of("*?") != std::string::npos) return "It must not contain * or ?";
-    if (std::ranges::any_of(path, is_control)) return "It contains a control character";
+    if (std::ranges::any_of(path, is_control_char)) return "It contains a control character";
     std::ranges::replace(path, '/', '\\');
     if (('\\' + path + '\\').find("\\..\\") != std::string::npos) return "It must not contain ..";
     return std::nullopt;

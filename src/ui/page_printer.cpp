@@ -28,7 +28,8 @@ constexpr PrinterPort PRINTER_PORTS[] = {
     {"COM2", true, 1},  {"COM3", true, 2},  {"COM4", true, 3},
 };
 
-struct Printer {
+// How the bytes of a page reach the printer, whichever port it is on.
+struct PrinterOutput {
     std::function<bool(std::string_view)> send;
     Duration pause{};
 };
@@ -63,7 +64,7 @@ char printed_character(const Screen& screen, Position at) {
     return in_frame || static_cast<unsigned char>(character) < ' ' ? ' ' : character;
 }
 
-PrintResult send_page(Ui& ui, const Printer& printer, const PageLayout& layout) {
+PrintResult send_page(Ui& ui, const PrinterOutput& printer, const PageLayout& layout) {
     if (!printer.send(page_head(layout, ui.machine.clock.local_time()))) return PrintResult::Failed;
 
     bool stopped = false;
@@ -83,7 +84,7 @@ PrintResult send_page(Ui& ui, const Printer& printer, const PageLayout& layout) 
     return stopped ? PrintResult::Stopped : PrintResult::Printed;
 }
 
-PrintResult print_page(Ui& ui, const Printer& printer, const PageLayout& layout) {
+PrintResult print_page(Ui& ui, const PrinterOutput& printer, const PageLayout& layout) {
     const PrintResult result = send_page(ui, printer, layout);
     if (result == PrintResult::Failed) {
         handle_critical_error(ui, {.code = CriticalError::WRITE_FAULT});
