@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "e2e/workstation.h"
+
+namespace tq83rd {
+namespace {
+
+using testing::StartsWith;
+
+// ./run as the user starts it, on the programs of this build.
+class RunScript : public testing::Test, protected Workstation {
+protected:
+    [[nodiscard]] Terminal start_run() const {
+        return {machine.path(),
+                SOURCE_DIR,
+                shell_quoted(SOURCE_DIR "/run"),
+                {.environment = "TQ83RD_BUILD=" + shell_quoted(BUILD_DIR)}};
+    }
+
+    [[nodiscard]] std::string listing(std::string_view directory) const {
+        return shell_output("ls -A " + shell_quoted((machine / directory).string()));
+    }
+};
+
+TEST_F(RunScript, AConfigurationStoredUnderTheConfigurationFileNameTakesNothingOver) {
+    {
+        const Terminal first = start_run();
+        for (const auto& [screen, keys] : {std::pair{"Press Any Key To Continue", "Space"},
+                                           {"Press the ENTER key", "Enter"},
+                                           {"Archive Files Path", "F10"},
+                                           {"disk is in source drive A:", "Enter"},
+                                           {"setup is complete", "Enter"}}) {
+            ASSERT_TRUE(first.shows(screen));
+            first.press(keys);
+        }
+        ASSERT_TRUE(reaches_main_menu(first));
+        first.press("F8");
+        ASSERT_TRUE(first.shows("Press F2 key to generate default"));
+        first.press("F2");
+        ASSERT_TRUE(first.shows("Main:Misc Info;"));
+        first.press("-N 11 PgDn");
+        ASSERT_TRUE(first.shows("SAVE Menu"));
+        first.press("F4");
+        ASSERT_TRUE(first.shows("Main:SaveToCP"));
+        first.type("TQ83RD.FIL\rSpare for van 7\rKeep it in the box");
+        first.press("F8");
+        ASSERT_TRUE(first.shows("Pager information was saved successfully."));
+        first.press("Space F10");
+        ASSERT_TRUE(first.shows("Main;"));
+        first.press("F10");
+        ASSERT_TRUE(first.shows("Press F10 to EXIT"));
+        first.press("F10");
+        ASSERT_EQ(first.exit_code(), 0);
+    }
+    const std::string stored = machine.read("c/TQ83RD/ARC/TQ83RD.FIL");
+    ASSERT_THAT(stored, StartsWith("Spare for van 7 "));
+
+    const Terminal second = start_run();
+    ASSERT_TRUE(reaches_main_menu(second));
+    EXPECT_EQ(listing("c/TQ83RD/ARC"), "TQ83RD.FIL\n");
+    // The Setup screens save into the installation's own configuration file.
+    second.press("F9 F3 End Space F8 F8");
+    EXPECT_TRUE(eventually([&] {
+        return machine.read("c/TQ83RD/TQ83RD.FIL").find("\r\nPRN2:\r\n") != std::string::npos;
+    }));
+    EXPECT_EQ(machine.read("c/TQ83RD/ARC/TQ83RD.FIL"), stored);
+}
+
+// As the archive, the program can be given any directory, its own included.
+TEST_F(RunScript, NoFileStoredUnderAnyNameAnywhereMovesTheProgram) {
+    install();
+    const std::filesystem::path configuration = machine / "c/TQ83RD/TQ83RD.FIL";
+    last_write_time(configuration, last_write_time(configuration) - std::chrono::hours(1));
+    const std::string stored = "Spare for van 7\r\nWORKSHOP\r\n";
+    const std::vector<std::string> names = {"SETUP.EXE", "TQ83RD.EXE", "TQ83RD.FIL", "TQ83RD.HLP"};
+    for (const std::string_view archive : {"c/TQ83RD/ARC/", "d/ARC/"}) {
+        for (const std::string& name : names) machine.write(std::string(archive) + name, stored);
+    }
+    // Stored over the program itself, the file keeps the program's mode.
+    machine.write("c/TQ83RD/TQ83RD.EXE", stored);
+
+    const Terminal terminal = start_run();
+    ASSERT_TRUE(reaches_main_menu(terminal));
+    EXPECT_EQ(machine.read("c/TQ83RD/TQ83RD.EXE"), machine.read("a/TQ83RD.EXE"));
+    for (const std::string_view archive : {"c/TQ83RD/ARC/", "d/ARC/"}) {
+        EXPECT_EQ(listing(archive), "SETUP.EXE\nTQ83RD.EXE\nTQ83RD.FIL\nTQ83RD.HLP\n");
+        for (const std::string& name : names) {
+            EXPECT_EQ(machine.read(std::string(archive) + name), stored) << archive << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tq83rd
