@@ -262,6 +262,9 @@ MessageCode program_pager(Ui& ui, Settings& settings) {
     const MessageCode result = transfer_to_pager(ui, link, programmed);
     if (result == MessageCode::None) {
         settings = std::move(programmed);
+    } else if (link.pager().cgrom_kind) {
+        // Whatever stopped the programming, the screens must now offer what this pager's ROM has.
+        settings.cgrom_kind = *link.pager().cgrom_kind;
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "codeplug/code_tables.h"
 #include "editors/option_screen_test.h"
+#include "link/transfer.h"
+#include "simulator/programming_box.h"
 
 namespace tq83rd {
 namespace {
@@ -294,6 +296,28 @@ TEST_F(PromptsScreen, ASetThatTheRomDoesNotOfferStaysUntilStepped) {
         EXPECT_EQ(prompts.charset_choice, each.second_set);
         EXPECT_EQ(prompts.greeting_text, "QUARNELL");
     }
+}
+
+// A programming stopped at the warning about the prompts has still found out which ROM the pager
+// in the box has, and the technician changes the prompts for that pager.
+TEST_F(PromptsScreen, AfterADeclinedWarningOffersTheSetOfTheAttachedPager) {
+    load(PagerType::Type5, CgromKind::Thai);
+    prompts.charset_choice = CHARSET_THAI;
+    prompts.greeting_text = "SAWASDEE";
+    sim::ProgrammingBox box{sim::pager('5').with_character_rom("T3")};
+    pc.com[0].device = &box;
+    pc.expect(ShowsText("Pager does not have a required CGROM")).press(KEY_ESC);
+    MessageCode result = MessageCode::None;
+    ASSERT_TRUE(pc.run([&] { result = program_pager(pc.ui, settings); })) << pc.screen();
+    EXPECT_EQ(result, MessageCode::ConfirmEnglishPrompts);
+
+    expect_value("Thai").press(KEY_SPACE);
+    expect_value("English").press(KEY_SPACE);
+    expect_value("Traditional Chinese").press(KEY_SPACE);
+    expect_value("English").press(KEY_ALT_B);
+    expect_value("Traditional Chinese").press(KEY_F10);
+    EXPECT_EQ(run(), KEY_F10);
+    EXPECT_EQ(prompts.charset_choice, CHARSET_TRADITIONAL);
 }
 
 TEST_F(PromptsScreen, TheSimplifiedRomKeepsItsOwnSetWhateverIsChosen) {

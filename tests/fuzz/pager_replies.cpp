@@ -39,7 +39,8 @@ private:
 
 }  // namespace
 
-// Whatever the pager answers, the port is closed afterwards and a failure keeps the user's edits.
+// Whatever the pager answers, the port is closed afterwards and a failure keeps the user's edits;
+// only the character ROM may then be the one that the pager named.
 void fuzz(FuzzedDataProvider& input) {
     const PagerType type = pick_pager_type(input);
     sim::Pager pager = sim::pager(static_cast<char>(type));
@@ -55,7 +56,9 @@ void fuzz(FuzzedDataProvider& input) {
     Settings settings = before;
     run_script(pc, [&] {
         const MessageCode result = (programming ? program_pager : read_pager)(pc.ui, settings);
-        require(!programming || result == MessageCode::None || settings == before);
+        Settings edits = settings;
+        edits.cgrom_kind = before.cgrom_kind;
+        require(!programming || result == MessageCode::None || edits == before);
     });
     require(!pc.com[0].is_open);
 }

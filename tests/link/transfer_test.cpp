@@ -22,11 +22,18 @@ struct EditedBench : LinkBench {
     }
 
     void expect_refusal(MessageCode expected) {
-        const Settings settings_before = settings;
-        const Bytes memory_before = box.pager().memory;
+        expect_stop(expected, settings.cgrom_kind, box.pager().memory);
+    }
+
+    // Nothing of the configuration changes but the character ROM, which is the one given, and the
+    // pager is left holding this memory and without its clock set.
+    void expect_stop(MessageCode expected, CgromKind rom, const Bytes& memory) {
+        Settings settings_after = settings;
+        settings_after.cgrom_kind = rom;
         EXPECT_EQ(program(), expected);
-        EXPECT_TRUE(settings == settings_before);
-        EXPECT_EQ(box.pager().memory, memory_before);
+        EXPECT_TRUE(settings == settings_after);
+        EXPECT_EQ(settings.cgrom_kind, rom);
+        EXPECT_EQ(box.pager().memory, memory);
         EXPECT_THAT(box.pager().clock, IsEmpty());
     }
 };
@@ -263,6 +270,99 @@ TEST(Transfer, PromptsAndCannedMessagesMustSuitTheCharacterRom) {
     EXPECT_EQ(bench.settings.prompts.charset_choice, CHARSET_SIMPLIFIED);
     EXPECT_EQ(features.ideo_numeric_canned, IDEO_CANNED_EXTENDED);
     EXPECT_THAT(bench.memory(552, 4), ElementsAre(0x78, 0x21, 0x7D, 0x47));
+}
+
+// Once the pager in the box has named its character ROM, the screens must offer what that ROM
+// has, also when the programming stops there; until then the configuration is left alone.
+TEST(Transfer, AStoppedProgrammingTakesOnlyTheCharacterRomOfThePager) {
+    const sim::Pager traditional = pager('5').with_character_rom("T3");
+    const sim::Pager locked = traditional.with_password("SECRET");
+    const auto declined = [](const char* warning) {
+        return [warning](EditedBench& bench) { bench.answer(warning, KEY_ESC); };
+    };
+    const auto silent_after = [](std::size_t bytes) {
+        return [bytes](EditedBench& bench) {
+            bench.box.fall_silent_after(bytes);
+            bench.answer("not responding", KEY_ESC);
+        };
+    };
+    // The pager gives up the exchange while the password is typed.
+    const auto wrong_password = [](EditedBench& bench) {
+        bench.pc.expect(ShowsText("Password;")).type("wrong");
+        bench.pc.then([&bench] { bench.pc.time += 5s; }).press(KEY_ENTER);
+        bench.answer("You have  7 times left");
+    };
+    const auto no_serial_number = [](EditedBench& bench) {
+        bench.answer("Pager is unprogrammed").pc.press(KEY_ESC);
+        bench.answer("Escape key is pressed.");
+    };
+    const struct {
+        const char* name;
+        sim::Pager attached;
+        int swapped_at_wake_up;  // -1: in the box from the start
+        std::function<void(EditedBench&)> stop;
+        MessageCode code;
+        CgromKind rom;
+    } cases[] = {
+        {"declined prompts", traditional, -1, declined("required CGROM"),
+         MessageCode::ConfirmEnglishPrompts, CgromKind::Traditional},
+        {"declined canned range", traditional, -1,
+         [](EditedBench& bench) {
+             FeatureSettings& features = bench.settings.features;
+             features.regular_canned_messages = true;
+             features.canned_start_address = features.canned_end_address = "7821";
+             bench.answer("required CGROM", KEY_F2).answer("Invalid Canned Message", KEY_ESC);
+         },
+         MessageCode::ConfirmDefaultCannedRange, CgromKind::Traditional},
+        {"declined version", pager('5').with_character_rom("P1"), -1,
+         [&](EditedBench& bench) {
+             bench.settings.pager_stored_version_major = 3;  // by a later revision
+             bench.settings.pager_stored_version_minor = 5;
+             declined("older than the version")(bench);
+         },
+         MessageCode::ConfirmOlderVersion, CgromKind::Simplified},
+        // The read itself is the first to want the password.
+        {"password cancelled at the read", locked, 3,
+         [](EditedBench& bench) { bench.pc.expect(ShowsText("Password;")).press(KEY_F10); },
+         MessageCode::WrongPassword, CgromKind::Traditional},
+        {"wrong password at the read", locked, 3, wrong_password, MessageCode::WrongPassword,
+         CgromKind::Traditional},
+        {"serial number not given", traditional.with_condition(Condition::UnprogrammedUntilRead),
+         -1, no_serial_number, MessageCode::EscapePressed, CgromKind::Traditional},
+        // The 68th byte from the box is the last of the answer.
+        {"line cut just after the answer", traditional, -1, silent_after(68),
+         MessageCode::PagerNotResponding, CgromKind::Traditional},
+        {"image refused", traditional, -1,
+         [](EditedBench& bench) {
+             bench.box.refuse_block(1);  // the one after the control byte
+             bench.answer("required CGROM", KEY_F2).answer("Bad checksum", KEY_ESC);
+         },
+         MessageCode::BadChecksum, CgromKind::Traditional},
+        // Stopped before the pager named its ROM.
+        {"line cut in the answer", traditional, -1, silent_after(67),
+         MessageCode::PagerNotResponding, CgromKind::Thai},
+        {"wrong password before the read", locked, -1, wrong_password, MessageCode::WrongPassword,
+         CgromKind::Thai},
+        // A blank pager owns up at the control write, before the read.
+        {"serial number of a blank pager not given", traditional.blank(), -1, no_serial_number,
+         MessageCode::EscapePressed, CgromKind::Thai},
+        {"pager of another type", pager('1').with_character_rom("T3"), -1,
+         [](EditedBench& bench) { bench.answer("does not match current"); },
+         MessageCode::PagerTypeMismatch, CgromKind::Thai},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EditedBench bench(pager('5').with_character_rom("T1"));
+        bench.settings.prompts.charset_choice = CHARSET_THAI;
+        bench.settings.prompts.greeting_text = "SAWASDEE";
+        if (each.swapped_at_wake_up < 0) {
+            bench.box.insert(each.attached);
+        } else {
+            bench.box.swap_at_wake_up(each.swapped_at_wake_up, each.attached);
+        }
+        each.stop(bench);
+        bench.expect_stop(each.code, each.rom, each.attached.memory);
+    }
 }
 
 TEST(Transfer, MoreTopicsThanTheAttachedPagerHoldsAreRefused) {
