@@ -90,5 +90,27 @@ TEST_F(RunScript, NoFileStoredUnderAnyNameAnywhereMovesTheProgram) {
     }
 }
 
+// SETUP was run again for D:, whose archive is the directory of the installation on C:.
+TEST_F(RunScript, TheLastInstallationStartsWhateverItStoresIntoAnother) {
+    install();
+    ProgramSettings settings;
+    settings.archive_path = "C:\\TQ83RD";
+    machine.write("d/TQ83RD/TQ83RD.FIL", format_configuration(settings));
+    copy(machine / "a/TQ83RD.EXE", machine / "d/TQ83RD");
+    copy(machine / "a/TQ83RD.HLP", machine / "d/TQ83RD");
+    const std::string stored = "Spare for van 7\r\nWORKSHOP\r\n";
+    for (const char* name : {"c/TQ83RD/TQ83RD.FIL", "c/TQ83RD/TQ83RD.EXE"}) {
+        machine.write(name, stored);
+    }
+
+    const Terminal terminal = start_run();
+    ASSERT_TRUE(reaches_main_menu(terminal));
+    terminal.press("F9 F3");
+    EXPECT_TRUE(terminal.shows("Arch Path       C:\\TQ83RD "));
+    for (const char* name : {"c/TQ83RD/TQ83RD.FIL", "c/TQ83RD/TQ83RD.EXE"}) {
+        EXPECT_EQ(machine.read(name), stored) << name;
+    }
+}
+
 }  // namespace
 }  // namespace tq83rd
