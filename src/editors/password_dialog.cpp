@@ -50,9 +50,6 @@ void draw_dialog(Ui& ui, PasswordKind kind) {
 bool type_entries(Ui& ui, Entries& entries, DialogField& field) {
     for (;;) {
         for (const Position at : FIELD_AT) ui.put(at, std::string(PASSWORD_LENGTH, ' '));
-        // Typing overwrites from the first cell, so an entry taken up again with its old text
-        // would keep that text's unseen tail. The other entry stays, for the pair to be compared.
-        entries[field].clear();
         const TextField entry{.at = FIELD_AT[field],
                               .width = PASSWORD_LENGTH,
                               .allowed = PASSWORD_CHARS,
@@ -101,10 +98,9 @@ void change_password_dialog(Ui& ui, PasswordKind kind,
                             const std::function<bool(const std::string&)>& store) {
     const SavedArea beneath(ui.screen, {BOX.top, BOX.left, CAPTION_BAR.bottom, BOX.right});
     draw_dialog(ui, kind);
+    // A mismatch keeps both entries as typed, so F8 refuses again until one is typed anew.
+    Entries entries;
     for (DialogField field = New;;) {
-        // Every attempt starts with both entries empty, as the mismatch message asks for both
-        // to be typed again.
-        Entries entries;
         if (!type_entries(ui, entries, field)) return;
         if (entries[New] == entries[Verify]) {
             if (store(pad_with_spaces(entries[New], PASSWORD_LENGTH))) {

@@ -76,10 +76,10 @@ private:
                 cursor_ = std::min({cursor_ + 1, end_, field_.width - 1});
                 return true;
             case KEY_BACKSPACE:
-                if (field_.edit_keys && cursor_ > 0) erase(--cursor_);
+                if (field_.edit_keys && !start_afresh() && cursor_ > 0) erase(--cursor_);
                 return true;
             case KEY_DEL:
-                if (field_.edit_keys) erase(cursor_);
+                if (field_.edit_keys && !start_afresh()) erase(cursor_);
                 return true;
             default:
                 return !is_extended_key(key) && handle_character(key);
@@ -94,8 +94,21 @@ private:
         } else if (!is_printable(key)) {
             ui_.screen.bell();
         } else {
+            start_afresh();
             overwrite(field_.upper ? to_upper({&character, 1}).front() : character);
         }
+        return true;
+    }
+
+    // A new password taken up again is typed anew from its first edit: overtyping it would keep
+    // the unseen tail of what it held. True when that edit has been used up in emptying it.
+    bool start_afresh() {
+        if (kind_ != Kind::NewPassword || changed_ || end_ == 0) return false;
+        ui_.put(field_.at, std::string(end_, ' '));
+        text_.assign(field_.width, ' ');
+        end_ = 0;
+        cursor_ = 0;
+        changed_ = true;
         return true;
     }
 

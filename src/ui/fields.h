@@ -39,7 +39,8 @@ struct FieldResult {
 
 // Typing overwrites. The text comes back cut to the width and without trailing blanks.
 FieldResult edit_text_field(Ui& ui, const TextField& field, std::string& text);
-// For new passwords: shows one dot per character and nothing of the rest of the field.
+// For new passwords: shows one dot per character and nothing of the rest of the field. The first
+// key that edits empties it, so that text taken up again is replaced rather than typed over.
 KeyCode edit_text_field_masked(Ui& ui, const TextField& field, std::string& text);
 
 // Takes one key. Space steps forward and Alt+B back, and both are returned as Space. An index

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstring>
+#include <variant>
 
 #include "codeplug/codec_support.h"
 #include "editors/sequencer.h"
@@ -66,27 +68,69 @@ TEST(OptionScreens, AnEditedValueReachesThePager) {
     }
 }
 
-// Going back into an entry of the password dialog and typing a shorter password must not leave
-// the tail of the longer one in the pager.
-TEST(OptionScreens, ThePagerTakesThePasswordAsLastTyped) {
-    sim::ProgrammingBox box{sim::pager('5')};
-    FakePc pc;
-    pc.com[0].device = &box;
-    Settings settings;
-    ASSERT_EQ(read_pager(pc.ui, settings), MessageCode::None);
-    pc.press({KEY_F6, KEY_SPACE}).type("LONGPASS").press(KEY_TAB).type("LONGPASS");
-    pc.press(KEY_SHIFT_TAB).type("AB").press(KEY_TAB).type("AB").press(KEY_F8);
-    pc.expect(ShowsText("Please record your password.")).press(KEY_ENTER).press(KEY_F2);
-    EditContext context{pc.ui, settings};
-    ASSERT_TRUE(pc.run([&] { run_update_screens(context); })) << pc.screen();
+// The pager must take the password as typed: moving about the dialog keeps both entries, a
+// mismatch keeps them for another look, and an entry taken up again holds only what is typed
+// from there, without the unseen tail of a longer password.
+TEST(OptionScreens, ThePagerTakesThePasswordAsTyped) {
+    const auto keys = [](std::initializer_list<std::variant<const char*, KeyCode>> parts) {
+        std::vector<KeyCode> all;
+        for (const auto& part : parts) {
+            if (const auto* text = std::get_if<const char*>(&part)) {
+                all.insert(all.end(), *text, *text + std::strlen(*text));
+            } else {
+                all.push_back(std::get<KeyCode>(part));
+            }
+        }
+        return all;
+    };
+    const struct {
+        std::vector<KeyCode> keys;  // in the dialog, up to the F8 that saves
+        int mismatches;
+        const char* password;
+        const char* refused;
+    } cases[] = {
+        {keys({"secret", KEY_ENTER, "secret", KEY_ENTER, KEY_ENTER, KEY_F8}), 0, "SECRET", ""},
+        {keys({"secret", KEY_TAB, "secret", KEY_TAB, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
+        {keys({"secret", KEY_DOWN, "secret", KEY_SHIFT_TAB, KEY_UP, KEY_F8}), 0, "SECRET", ""},
+        {keys({"secret", KEY_END, "secret", KEY_HOME, KEY_END, KEY_HOME, KEY_F8}), 0, "SECRET", ""},
+        {keys({"secret", KEY_TAB, "secret", KEY_F1, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
+        {keys({"secret", KEY_TAB, "secret", KEY_ALT_V, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
+        {keys({"secret", KEY_TAB, "secret", KEY_F3, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
+        // Cursor keys and a refused character are no edit.
+        {keys({"secret", KEY_TAB, "secret", KEY_TAB, KEY_RIGHT, KEY_LEFT, '!', KEY_TAB, KEY_F8}), 0,
+         "SECRET", ""},
+        // After a mismatch F8 refuses again until an entry is typed anew.
+        {keys(
+             {"secret", KEY_TAB, "secrxt", KEY_F8, KEY_ENTER, KEY_F8, KEY_ENTER, "secret", KEY_F8}),
+         2, "SECRET", ""},
+        {keys({"longpass", KEY_TAB, "longpass", KEY_SHIFT_TAB, "ab", KEY_TAB, "ab", KEY_F8}), 0,
+         "AB", "ABNGPASS"},
+        {keys({"longpass", KEY_TAB, "longpass", KEY_HOME, KEY_RIGHT, KEY_BACKSPACE, "ab", KEY_END,
+               KEY_RIGHT, KEY_DEL, "ab", KEY_F8}),
+         0, "AB", "LONGPASS"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.keys));
+        sim::ProgrammingBox box{sim::pager('5')};
+        FakePc pc;
+        pc.com[0].device = &box;
+        Settings settings;
+        ASSERT_EQ(read_pager(pc.ui, settings), MessageCode::None);
+        pc.press({KEY_F6, KEY_SPACE});
+        for (const KeyCode key : each.keys) pc.press(key);
+        pc.expect(ShowsText("Please record your password.")).press(KEY_ENTER).press(KEY_F2);
+        EditContext context{pc.ui, settings};
+        ASSERT_TRUE(pc.run([&] { run_update_screens(context); })) << pc.screen();
+        EXPECT_EQ(pc.times_shown("does not"), each.mismatches);
 
-    for (const std::string typed : {"ABNGPASS", "AB"}) {
-        Settings read;
-        MessageCode result = MessageCode::None;
-        pc.type(typed).press(KEY_ENTER).press(KEY_ENTER);
-        pc.run([&] { result = read_pager(pc.ui, read); });
-        EXPECT_EQ(result == MessageCode::None, typed == "AB") << typed;
-        pc.drop_script();
+        for (const std::string typed : {each.refused, each.password}) {
+            Settings read;
+            MessageCode result = MessageCode::None;
+            pc.type(typed).press(KEY_ENTER).press(KEY_ENTER);
+            pc.run([&] { result = read_pager(pc.ui, read); });
+            EXPECT_EQ(result == MessageCode::None, typed == each.password) << typed;
+            pc.drop_script();
+        }
     }
 }
 

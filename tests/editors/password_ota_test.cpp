@@ -159,7 +159,7 @@ TEST_F(PasswordOtaScreen, EveryDialogStartsEmpty) {
 }
 
 // Typing overwrites, so an entry that kept its earlier text would keep that text's unseen tail.
-TEST_F(PasswordOtaScreen, AnEntryHoldsOnlyWhatWasTypedSinceTheCursorCameIntoIt) {
+TEST_F(PasswordOtaScreen, AnEntryTakenUpAgainHoldsOnlyWhatIsTypedFromThere) {
     const struct {
         std::vector<KeyCode> keys;  // after LONGPASS in New, Tab, LONGPASS in Verify
         const char* stored;
@@ -168,8 +168,10 @@ TEST_F(PasswordOtaScreen, AnEntryHoldsOnlyWhatWasTypedSinceTheCursorCameIntoIt) 
         {{KEY_HOME, 'A', 'B', KEY_END, 'A', 'B', KEY_F8}, "AB        "},
         // The untouched entry is kept, so the pair still has to agree.
         {{KEY_UP, 'A', 'B', KEY_F8, KEY_ENTER, 'C', 'D', KEY_TAB, 'C', 'D', KEY_F8}, "CD        "},
-        // A key that keeps the cursor in the entry starts it afresh too, as its empty cell shows.
+        // A key that keeps the cursor in the entry starts the editor again.
         {{'A', 'B', KEY_F1, 'A', 'B', KEY_UP, 'A', 'B', KEY_ALT_V, 'A', 'B', KEY_F8}, "AB        "},
+        // Backspace and Del empty it too, wherever the cursor is.
+        {{KEY_HOME, KEY_BACKSPACE, KEY_END, KEY_RIGHT, KEY_RIGHT, KEY_DEL, KEY_F8}, "          "},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.stored);
@@ -181,10 +183,35 @@ TEST_F(PasswordOtaScreen, AnEntryHoldsOnlyWhatWasTypedSinceTheCursorCameIntoIt) 
         pc.drop_script();
     }
     EXPECT_EQ(pc.times_shown(MISMATCH), 1);
-    // Coming back shows the entry empty, not the dots of what it held.
+    // Coming back shows a dot for each character held, until the first key that edits.
     switch_on_download_password().type("LONGPASS").press(KEY_TAB).press(KEY_TAB);
-    pc.expect(Shows(14, 30, "          ")).press(KEY_ESC).press(KEY_F10);
+    pc.expect(AllOf(Shows(14, 30, "........  "), Shows(18, 30, "          "))).type("X");
+    pc.expect(Shows(14, 30, ".         ")).press(KEY_ESC).press(KEY_F10);
     run();
+}
+
+// Moving about the dialog, help, the version and refused keys leave both entries as typed.
+TEST_F(PasswordOtaScreen, MovingAboutChangesNeitherEntry) {
+    const std::vector<KeyCode> cases[] = {
+        {KEY_ENTER, KEY_ENTER},
+        {KEY_TAB, KEY_TAB},
+        {KEY_SHIFT_TAB, KEY_DOWN, KEY_UP},
+        {KEY_HOME, KEY_END},
+        {KEY_F1, KEY_TAB},
+        {KEY_ALT_V, KEY_SHIFT_TAB},
+        {KEY_F2, KEY_PGDN, KEY_UP},
+        {KEY_TAB, KEY_LEFT, KEY_RIGHT, '!', KEY_TAB},
+    };
+    for (const auto& keys : cases) {
+        SCOPED_TRACE(testing::PrintToString(keys));
+        switch_on_download_password().type("secret").press(KEY_TAB).type("secret");
+        for (const KeyCode key : keys) pc.press(key);
+        pc.press(KEY_F8).expect(ShowsText(RECORD_IT)).press(KEY_ENTER).press(KEY_F10);
+        EXPECT_EQ(run(), KEY_F10);
+        EXPECT_EQ(security.download_password, "SECRET    ");
+        pc.drop_script();
+    }
+    EXPECT_EQ(pc.times_shown(MISMATCH), 0);
 }
 
 TEST_F(PasswordOtaScreen, DialogKeys) {
@@ -198,20 +225,29 @@ TEST_F(PasswordOtaScreen, DialogKeys) {
     EXPECT_EQ(security.download_password, "OLDPASSWD ");
 }
 
-// The entries are cleared after a mismatch, but the cursor stays on the field where F8 was pressed.
-TEST_F(PasswordOtaScreen, AMismatchLeavesTheCursorOnItsField) {
+// After a mismatch both entries stay as typed and the cursor stays on the field where F8 was
+// pressed, so F8 refuses again until one of them is typed anew.
+TEST_F(PasswordOtaScreen, AMismatchKeepsBothEntries) {
     for (const auto& [key, row] : {std::pair{KEY_END, 18}, std::pair{KEY_HOME, 14}}) {
         switch_on_download_password().type("AB").press(KEY_TAB).type("AC").press(key);
         pc.press(KEY_F8).expect(ShowsText(MISMATCH)).press(KEY_ENTER);
         pc.then([this, row = row] {
             EXPECT_EQ(pc.screen().cursor, (Position{row, 30}));
-            EXPECT_THAT(pc.screen(),
-                        AllOf(Shows(14, 30, "          "), Shows(18, 30, "          ")));
+            EXPECT_THAT(pc.screen(), Shows(row, 30, "..        "));
         });
+        pc.press(KEY_F8).expect(ShowsText(MISMATCH)).press(KEY_ENTER);
         pc.press(KEY_ESC).press(KEY_F10);
         EXPECT_EQ(run(), KEY_F10);
         EXPECT_EQ(security.download_password, "OLDPASSWD ");
     }
+    EXPECT_EQ(pc.times_shown(MISMATCH), 4);
+
+    switch_on_download_password().type("AB").press(KEY_TAB).type("AC").press(KEY_F8);
+    pc.expect(ShowsText(MISMATCH)).press(KEY_ENTER).type("AB").press(KEY_F8);
+    pc.expect(ShowsText(RECORD_IT)).press(KEY_ENTER).press(KEY_F10);
+    run();
+    EXPECT_EQ(security.download_password, "AB        ");
+    EXPECT_EQ(pc.times_shown(MISMATCH), 5);
 }
 
 TEST_F(PasswordOtaScreen, SilentOtaFollowsTheAlertsAndOta) {

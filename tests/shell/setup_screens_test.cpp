@@ -91,6 +91,36 @@ TEST_F(SetupScreens, ANewSoftwarePasswordIsWrittenAtOnceAndKeptByEsc) {
     EXPECT_EQ(pc.times_shown("Please record your password."), 1);
 }
 
+// The password in the file is the one typed, however the cursor went about the dialog.
+TEST_F(SetupScreens, TheSoftwarePasswordIsTheOneTyped) {
+    struct Step {
+        const char* text;
+        KeyCode key;
+    };
+    const std::vector<Step> cases[] = {
+        {{"secret", KEY_ENTER}, {"secret", KEY_ENTER}, {"", KEY_ENTER}, {"", KEY_F8}},
+        {{"secret", KEY_TAB}, {"secret", KEY_TAB}, {"", KEY_TAB}, {"", KEY_F8}},
+        // A mismatch is refused again by a second F8, until an entry is typed anew.
+        {{"secret", KEY_TAB},
+         {"secrxt", KEY_F8},
+         {"", KEY_ENTER},
+         {"", KEY_F8},
+         {"", KEY_ENTER},
+         {"secret", KEY_F8}},
+    };
+    for (const auto& steps : cases) {
+        const int mismatches = pc.times_shown("does not");
+        config.software_password = "OLD       ";
+        pc.press({KEY_F3, KEY_TAB, KEY_ALT_P});
+        for (const Step& step : steps) pc.type(step.text).press(step.key);
+        pc.expect(ShowsText("Please record your password.")).press({KEY_ENTER, KEY_ESC});
+        run();
+        EXPECT_EQ(stored().software_password, "SECRET    ");
+        EXPECT_EQ(pc.times_shown("does not") - mismatches, steps.size() == 6 ? 2 : 0);
+        pc.drop_script();
+    }
+}
+
 TEST_F(SetupScreens, APortThatIsNotOnOfferStaysUntilItIsChanged) {
     config.printer_port = "COM4:";
     pc.press({KEY_F3, KEY_END, KEY_TAB}).expect(Shows(16, 18, "COM4:"));
