@@ -177,9 +177,18 @@ bool check_program_version(const Settings& settings) {
            std::pair(settings.pager_stored_version_major, settings.pager_stored_version_minor);
 }
 
+// Whether the greeting was written for the simplified set. The ROM alone does not tell, since a
+// programming that stopped at such a pager leaves its ROM but not its set. Types '1' and '6' show
+// no set of their own.
+bool greeting_suits_simplified_rom(const Settings& settings) {
+    return settings.cgrom_kind == CgromKind::Simplified &&
+           (is_international(settings.pager_type) ||
+            settings.prompts.charset_choice == CHARSET_SIMPLIFIED);
+}
+
 // Brings the settings into line with the pager that has just been read, asking where they clash.
 MessageCode fit_to_pager(Ui& ui, Settings& settings, const AttachedPager& pager) {
-    const CgromKind configured_rom = settings.cgrom_kind;
+    const bool simplified_greeting = greeting_suits_simplified_rom(settings);
     adopt_pager(settings, pager);
     set_topic_capacity(settings);
     if (topics_displace_controller_patch(settings)) {
@@ -199,8 +208,7 @@ MessageCode fit_to_pager(Ui& ui, Settings& settings, const AttachedPager& pager)
     if (!accept_charset(ui, settings)) {
         return MessageCode::ConfirmEnglishPrompts;
     }
-    if (settings.prompts.charset_choice == CHARSET_SIMPLIFIED &&
-        configured_rom != CgromKind::Simplified) {
+    if (settings.prompts.charset_choice == CHARSET_SIMPLIFIED && !simplified_greeting) {
         choose_charset(settings, CHARSET_SIMPLIFIED);
     }
     if (!accept_canned_range(ui, settings.features, settings.cgrom_kind)) {

@@ -365,6 +365,53 @@ TEST(Transfer, AStoppedProgrammingTakesOnlyTheCharacterRomOfThePager) {
     }
 }
 
+// Prompts that go over to the simplified set get its greeting, unless they were written for it.
+// A programming that stopped at such a pager has left its ROM, but not its set, in the settings.
+TEST(Transfer, ASimplifiedRomReplacesAGreetingWrittenForAnotherSet) {
+    const sim::Pager simplified = pager('5').with_character_rom("P1");
+    const struct {
+        const char* name;
+        std::function<void(EditedBench&)> stop;  // none: the first programming goes through
+    } cases[] = {
+        {"programmed at once", nullptr},
+        {"after a line cut just after the answer",
+         [](EditedBench& bench) {
+             bench.box.fall_silent_after(68);
+             bench.answer("not responding", KEY_ESC);
+             EXPECT_EQ(bench.program(), MessageCode::PagerNotResponding);
+             bench.box.recover();
+         }},
+        {"after a declined version",
+         [](EditedBench& bench) {
+             bench.settings.pager_stored_version_major = 3;  // by a later revision
+             bench.settings.pager_stored_version_minor = 5;
+             bench.answer("older than the version", KEY_ESC);
+             EXPECT_EQ(bench.program(), MessageCode::ConfirmOlderVersion);
+             bench.answer("older than the version", KEY_F2);
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EditedBench bench(pager('5').with_character_rom("T1"));
+        bench.settings.prompts.charset_choice = CHARSET_THAI;
+        bench.settings.prompts.greeting_text = "SAWASDEE";
+        bench.box.insert(simplified);
+        if (each.stop) {
+            each.stop(bench);
+            ASSERT_EQ(bench.settings.cgrom_kind, CgromKind::Simplified);
+        }
+        EXPECT_EQ(bench.program(), MessageCode::None);
+        EXPECT_EQ(bench.settings.prompts.charset_choice, CHARSET_SIMPLIFIED);
+        EXPECT_EQ(bench.settings.prompts.greeting_text, "QUARNELL");
+        EXPECT_EQ(bench.memory(229, 8), bytes_of("QUARNELL"));
+    }
+
+    EditedBench bench(simplified);
+    bench.settings.prompts.greeting_text = "NIHAO";
+    EXPECT_EQ(bench.program(), MessageCode::None);
+    EXPECT_EQ(bench.memory(229, 5), bytes_of("NIHAO"));
+}
+
 TEST(Transfer, MoreTopicsThanTheAttachedPagerHoldsAreRefused) {
     EditedBench bench(pager('0').with_firmware(" R0200"));
     bench.settings.more_features.auto_message_preview = false;
