@@ -17,6 +17,9 @@ protected:
                 {.environment = "TQ83RD_BUILD=" + shell_quoted(BUILD_DIR)}};
     }
 
+    // Text that the program stores, as a configuration, under whatever name it is given.
+    const std::string stored = "Spare for van 7\r\nWORKSHOP\r\n";
+
     [[nodiscard]] std::string listing(std::string_view directory) const {
         return shell_output("ls -A " + shell_quoted((machine / directory).string()));
     }
@@ -52,8 +55,8 @@ TEST_F(RunScript, AConfigurationStoredUnderTheConfigurationFileNameTakesNothingO
         first.press("F10");
         ASSERT_EQ(first.exit_code(), 0);
     }
-    const std::string stored = machine.read("c/TQ83RD/ARC/TQ83RD.FIL");
-    ASSERT_THAT(stored, StartsWith("Spare for van 7 "));
+    const std::string saved = machine.read("c/TQ83RD/ARC/TQ83RD.FIL");
+    ASSERT_THAT(saved, StartsWith("Spare for van 7 "));
 
     const Terminal second = start_run();
     ASSERT_TRUE(reaches_main_menu(second));
@@ -63,7 +66,7 @@ TEST_F(RunScript, AConfigurationStoredUnderTheConfigurationFileNameTakesNothingO
     EXPECT_TRUE(eventually([&] {
         return machine.read("c/TQ83RD/TQ83RD.FIL").find("\r\nPRN2:\r\n") != std::string::npos;
     }));
-    EXPECT_EQ(machine.read("c/TQ83RD/ARC/TQ83RD.FIL"), stored);
+    EXPECT_EQ(machine.read("c/TQ83RD/ARC/TQ83RD.FIL"), saved);
 }
 
 // As the archive, the program can be given any directory, its own included.
@@ -71,7 +74,6 @@ TEST_F(RunScript, NoFileStoredUnderAnyNameAnywhereMovesTheProgram) {
     install();
     const std::filesystem::path configuration = machine / "c/TQ83RD/TQ83RD.FIL";
     last_write_time(configuration, last_write_time(configuration) - std::chrono::hours(1));
-    const std::string stored = "Spare for van 7\r\nWORKSHOP\r\n";
     const std::vector<std::string> names = {"SETUP.EXE", "TQ83RD.EXE", "TQ83RD.FIL", "TQ83RD.HLP"};
     for (const std::string_view archive : {"c/TQ83RD/ARC/", "d/ARC/"}) {
         for (const std::string& name : names) machine.write(std::string(archive) + name, stored);
@@ -93,12 +95,7 @@ TEST_F(RunScript, NoFileStoredUnderAnyNameAnywhereMovesTheProgram) {
 // SETUP was run again for D:, whose archive is the directory of the installation on C:.
 TEST_F(RunScript, TheLastInstallationStartsWhateverItStoresIntoAnother) {
     install();
-    ProgramSettings settings;
-    settings.archive_path = "C:\\TQ83RD";
-    machine.write("d/TQ83RD/TQ83RD.FIL", format_configuration(settings));
-    copy(machine / "a/TQ83RD.EXE", machine / "d/TQ83RD");
-    copy(machine / "a/TQ83RD.HLP", machine / "d/TQ83RD");
-    const std::string stored = "Spare for van 7\r\nWORKSHOP\r\n";
+    install({.archive_path = "C:\\TQ83RD"}, "d/TQ83RD");
     for (const char* name : {"c/TQ83RD/TQ83RD.FIL", "c/TQ83RD/TQ83RD.EXE"}) {
         machine.write(name, stored);
     }

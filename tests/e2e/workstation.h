@@ -14,10 +14,11 @@ public:
     }
 
     // Does what SETUP does, without its screens.
-    void install(const ProgramSettings& settings = {}) const {
-        machine.write("c/TQ83RD/TQ83RD.FIL", format_configuration(settings));
-        copy(machine / "a/TQ83RD.EXE", machine / "c/TQ83RD");
-        copy(machine / "a/TQ83RD.HLP", machine / "c/TQ83RD");
+    void install(const ProgramSettings& settings = {},
+                 const std::string& directory = "c/TQ83RD") const {
+        machine.write(directory + "/TQ83RD.FIL", format_configuration(settings));
+        copy(machine / "a/TQ83RD.EXE", machine / directory);
+        copy(machine / "a/TQ83RD.HLP", machine / directory);
     }
 
     [[nodiscard]] Terminal start_setup(const TerminalOptions& options = {}) const {

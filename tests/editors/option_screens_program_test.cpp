@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cstring>
-#include <variant>
 
 #include "codeplug/codec_support.h"
 #include "editors/sequencer.h"
@@ -72,41 +70,34 @@ TEST(OptionScreens, AnEditedValueReachesThePager) {
 // mismatch keeps them for another look, and an entry taken up again holds only what is typed
 // from there, without the unseen tail of a longer password.
 TEST(OptionScreens, ThePagerTakesThePasswordAsTyped) {
-    const auto keys = [](std::initializer_list<std::variant<const char*, KeyCode>> parts) {
-        std::vector<KeyCode> all;
-        for (const auto& part : parts) {
-            if (const auto* text = std::get_if<const char*>(&part)) {
-                all.insert(all.end(), *text, *text + std::strlen(*text));
-            } else {
-                all.push_back(std::get<KeyCode>(part));
-            }
-        }
-        return all;
-    };
     const struct {
         std::vector<KeyCode> keys;  // in the dialog, up to the F8 that saves
         int mismatches;
         const char* password;
         const char* refused;
     } cases[] = {
-        {keys({"secret", KEY_ENTER, "secret", KEY_ENTER, KEY_ENTER, KEY_F8}), 0, "SECRET", ""},
-        {keys({"secret", KEY_TAB, "secret", KEY_TAB, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
-        {keys({"secret", KEY_DOWN, "secret", KEY_SHIFT_TAB, KEY_UP, KEY_F8}), 0, "SECRET", ""},
-        {keys({"secret", KEY_END, "secret", KEY_HOME, KEY_END, KEY_HOME, KEY_F8}), 0, "SECRET", ""},
-        {keys({"secret", KEY_TAB, "secret", KEY_F1, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
-        {keys({"secret", KEY_TAB, "secret", KEY_ALT_V, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
-        {keys({"secret", KEY_TAB, "secret", KEY_F3, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
-        // Cursor keys and a refused character are no edit.
-        {keys({"secret", KEY_TAB, "secret", KEY_TAB, KEY_RIGHT, KEY_LEFT, '!', KEY_TAB, KEY_F8}), 0,
+        {keystrokes({"secret", KEY_ENTER, "secret", KEY_ENTER, KEY_ENTER, KEY_F8}), 0, "SECRET",
+         ""},
+        {keystrokes({"secret", KEY_TAB, "secret", KEY_TAB, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
+        {keystrokes({"secret", KEY_DOWN, "secret", KEY_SHIFT_TAB, KEY_UP, KEY_F8}), 0, "SECRET",
+         ""},
+        {keystrokes({"secret", KEY_END, "secret", KEY_HOME, KEY_END, KEY_HOME, KEY_F8}), 0,
          "SECRET", ""},
+        {keystrokes({"secret", KEY_TAB, "secret", KEY_F1, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
+        {keystrokes({"secret", KEY_TAB, "secret", KEY_ALT_V, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
+        {keystrokes({"secret", KEY_TAB, "secret", KEY_F3, KEY_TAB, KEY_F8}), 0, "SECRET", ""},
+        // Cursor keys and a refused character are no edit.
+        {keystrokes(
+             {"secret", KEY_TAB, "secret", KEY_TAB, KEY_RIGHT, KEY_LEFT, '!', KEY_TAB, KEY_F8}),
+         0, "SECRET", ""},
         // After a mismatch F8 refuses again until an entry is typed anew.
-        {keys(
+        {keystrokes(
              {"secret", KEY_TAB, "secrxt", KEY_F8, KEY_ENTER, KEY_F8, KEY_ENTER, "secret", KEY_F8}),
          2, "SECRET", ""},
-        {keys({"longpass", KEY_TAB, "longpass", KEY_SHIFT_TAB, "ab", KEY_TAB, "ab", KEY_F8}), 0,
-         "AB", "ABNGPASS"},
-        {keys({"longpass", KEY_TAB, "longpass", KEY_HOME, KEY_RIGHT, KEY_BACKSPACE, "ab", KEY_END,
-               KEY_RIGHT, KEY_DEL, "ab", KEY_F8}),
+        {keystrokes({"longpass", KEY_TAB, "longpass", KEY_SHIFT_TAB, "ab", KEY_TAB, "ab", KEY_F8}),
+         0, "AB", "ABNGPASS"},
+        {keystrokes({"longpass", KEY_TAB, "longpass", KEY_HOME, KEY_RIGHT, KEY_BACKSPACE, "ab",
+                     KEY_END, KEY_RIGHT, KEY_DEL, "ab", KEY_F8}),
          0, "AB", "LONGPASS"},
     };
     for (const auto& each : cases) {

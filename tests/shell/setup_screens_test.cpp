@@ -93,30 +93,26 @@ TEST_F(SetupScreens, ANewSoftwarePasswordIsWrittenAtOnceAndKeptByEsc) {
 
 // The password in the file is the one typed, however the cursor went about the dialog.
 TEST_F(SetupScreens, TheSoftwarePasswordIsTheOneTyped) {
-    struct Step {
-        const char* text;
-        KeyCode key;
-    };
-    const std::vector<Step> cases[] = {
-        {{"secret", KEY_ENTER}, {"secret", KEY_ENTER}, {"", KEY_ENTER}, {"", KEY_F8}},
-        {{"secret", KEY_TAB}, {"secret", KEY_TAB}, {"", KEY_TAB}, {"", KEY_F8}},
+    const struct {
+        std::vector<KeyCode> keys;  // in the dialog, up to the F8 that saves
+        int mismatches;
+    } cases[] = {
+        {keystrokes({"secret", KEY_ENTER, "secret", KEY_ENTER, KEY_ENTER, KEY_F8}), 0},
+        {keystrokes({"secret", KEY_TAB, "secret", KEY_TAB, KEY_TAB, KEY_F8}), 0},
         // A mismatch is refused again by a second F8, until an entry is typed anew.
-        {{"secret", KEY_TAB},
-         {"secrxt", KEY_F8},
-         {"", KEY_ENTER},
-         {"", KEY_F8},
-         {"", KEY_ENTER},
-         {"secret", KEY_F8}},
+        {keystrokes(
+             {"secret", KEY_TAB, "secrxt", KEY_F8, KEY_ENTER, KEY_F8, KEY_ENTER, "secret", KEY_F8}),
+         2},
     };
-    for (const auto& steps : cases) {
+    for (const auto& each : cases) {
         const int mismatches = pc.times_shown("does not");
         config.software_password = "OLD       ";
         pc.press({KEY_F3, KEY_TAB, KEY_ALT_P});
-        for (const Step& step : steps) pc.type(step.text).press(step.key);
+        for (const KeyCode key : each.keys) pc.press(key);
         pc.expect(ShowsText("Please record your password.")).press({KEY_ENTER, KEY_ESC});
         run();
         EXPECT_EQ(stored().software_password, "SECRET    ");
-        EXPECT_EQ(pc.times_shown("does not") - mismatches, steps.size() == 6 ? 2 : 0);
+        EXPECT_EQ(pc.times_shown("does not") - mismatches, each.mismatches);
         pc.drop_script();
     }
 }

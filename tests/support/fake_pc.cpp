@@ -173,4 +173,17 @@ void FakePc::play(int hertz, Duration length) {
     sleep(length);
 }
 
+std::vector<KeyCode> keystrokes(
+    std::initializer_list<std::variant<std::string_view, KeyCode>> parts) {
+    std::vector<KeyCode> keys;
+    for (const auto& part : parts) {
+        if (const auto* text = std::get_if<std::string_view>(&part)) {
+            for (const unsigned char character : *text) keys.push_back(character);
+        } else {
+            keys.push_back(std::get<KeyCode>(part));
+        }
+    }
+    return keys;
+}
+
 }  // namespace tq83rd

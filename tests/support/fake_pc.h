@@ -111,4 +111,9 @@ public:
     Ui ui{machine};
 };
 
+// Texts and keys in the order a user types and presses them, for tables of key paths:
+// keystrokes({"secret", KEY_TAB, "secret", KEY_F8}).
+[[nodiscard]] std::vector<KeyCode> keystrokes(
+    std::initializer_list<std::variant<std::string_view, KeyCode>> parts);
+
 }  // namespace tq83rd
