@@ -1,6 +1,8 @@
 #include "setup/installation.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "common/text.h"
 #include "setup/text_console.h"
@@ -32,6 +34,10 @@ public:
             return false;
         }
         console_.print("\nThe Pager Programming Software setup is complete.\n");
+        if (kept_configuration_) {
+            console_.print("The existing configuration file " + *kept_configuration_ +
+                           " has been kept.\n");
+        }
         console_.print("Press any key to continue.\a\a\n");
         ui_.read_key();
         return true;
@@ -105,16 +111,38 @@ private:
                });
     }
 
-    // Straight into the program directory: the user has accepted it, and the old file goes.
+    // Straight into the program directory. A workstation installed before keeps its archive path,
+    // password and ports: only the programs and the help are new.
     bool write_initial_configuration() {
-        return install_file(CONFIG_FILE_NAME, initial_configuration(settings_), {});
+        const std::string directory = program_directory();
+        const auto entries = disks_.list_directory(directory);
+        if (!entries) return fail("read the files in " + directory);
+        const auto old = std::ranges::find_if(*entries, [](const DirectoryEntry& entry) {
+            return to_upper(entry.name) == CONFIG_FILE_NAME;
+        });
+        if (old == entries->end()) {
+            return install_file(CONFIG_FILE_NAME, initial_configuration(settings_), {});
+        }
+        const std::string path = directory + std::string(CONFIG_FILE_NAME);
+        if (old->kind != EntryKind::File) {
+            return fail("write " + path + " (it is not a file)");
+        }
+        // One that cannot be read now would be reported as kept while the program cannot start.
+        if (!disks_.read_file(path, 1)) return fail("read " + path);
+        kept_configuration_ = path;
+        return true;
+    }
+
+    // With a backslash at its end.
+    [[nodiscard]] std::string program_directory() const {
+        std::string path = settings_.on_destination(settings_.program_path);
+        if (!path.ends_with('\\')) path += '\\';
+        return path;
     }
 
     bool install_file(std::string_view name, std::string_view contents,
                       const WriteOptions& options) {
-        std::string path = settings_.on_destination(settings_.program_path);
-        if (!path.ends_with('\\')) path += '\\';
-        path += name;
+        const std::string path = program_directory() + std::string(name);
         const WriteResult result = disks_.replace_file(path, contents, options);
         if (result == WriteResult::Written) return true;
         return fail("write " + path + (result == WriteResult::DiskFull ? " (disk full)" : ""));
@@ -141,6 +169,7 @@ private:
     Disks& disks_;
     const InstallSettings& settings_;
     TextConsole console_;
+    std::optional<std::string> kept_configuration_;
 };
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST(Installer, InstallsTheDefaultsAndGivesTheScreenBack) {
     EXPECT_THAT(pc.disks.list_directory("C:\\TQ83RD").value(),
                 Contains(Field(&DirectoryEntry::executable, true)).Times(2));
     EXPECT_EQ(pc.bells, 2);
+    EXPECT_EQ(pc.times_shown("kept"), 0);
     EXPECT_EQ(pc.screen(), before);
     EXPECT_EQ(pc.screen().cursor, (Position{3, 0}));
     EXPECT_TRUE(pc.screen().cursor_visible);
@@ -83,22 +84,66 @@ TEST(Installer, StoresWhatTheFormSaysAndNeverShowsThePassword) {
     EXPECT_EQ(pc.bells, 4);  // drive A, the hyphen, and two at the end
 }
 
-TEST(Installer, InstallingAgainReplacesTheSettingsAndKeepsTheArchive) {
+TEST(Installer, InstallingAgainKeepsTheWorkstationsSettingsAndReplacesThePrograms) {
+    // As the program saved it after Setup:Comm; the name as the host happens to spell it.
+    const std::string settings =
+        "D:\\ARC\r\nL0QIGZHR0V\r\nCOM2:\r\n9600\r\nEven\r\n7\r\n2\r\nPRN2:\r\n"
+        "0E010A0A0F0F0A0106\r\n9FTB4ZHR0V\r\n600\r\n1\r\n1\r\n210\r\n0\r\n7\r\n";
     NewPc pc;
-    pc.disks.add_file(CONFIG_PATH, "old");
+    pc.disks.add_file("C:\\TQ83RD\\tq83rd.fil", settings);
+    pc.disks.add_file("C:\\TQ83RD\\TQ83RD.EXE", "old program", true);
+    pc.disks.add_file("C:\\TQ83RD\\TQ83RD.HLP", "old help");
     pc.disks.add_file("A:\\TQ83RD.FIL", "stray");
     pc.disks.add_file("C:\\TQ83RD\\ARC\\SHOP.CFG", "stored");
     pc.accept_defaults().type("y").type("n");
     EXPECT_EQ(pc.setup(), 1);
-    EXPECT_EQ(pc.disks.file(CONFIG_PATH), "old");
-    EXPECT_FALSE(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"));
+    EXPECT_EQ(pc.disks.file(CONFIG_PATH), settings);
+    EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"), "old program");
 
     pc.accept_defaults().type("yY");
-    pc.expect(Shows(1, 0, "Directory C:\\TQ83RD\\ARC already exists. Is it OK? [Y:N] Y")).type(" ");
+    pc.expect(AllOf(Shows(1, 0, "Directory C:\\TQ83RD\\ARC already exists. Is it OK? [Y:N] Y"),
+                    Shows(5, 0, "The Pager Programming Software setup is complete."),
+                    Shows(6, 0,
+                          "The existing configuration file C:\\TQ83RD\\TQ83RD.FIL has been "
+                          "kept."),
+                    Shows(7, 0, "Press any key to continue.")))
+        .type(" ");
     EXPECT_EQ(pc.setup(), 0);
-    EXPECT_THAT(pc.disks.file(CONFIG_PATH).value(), testing::StartsWith("C:\\TQ83RD\\ARC\r\n"));
+    EXPECT_EQ(pc.disks.file(CONFIG_PATH), settings);
+    EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"), "program");
+    EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.HLP"), "help");
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\ARC\\SHOP.CFG"), "stored");
     EXPECT_FALSE(pc.disks.file("C:\\TQ83RD.FIL"));
+    EXPECT_EQ(pc.disks.file("A:\\TQ83RD.FIL"), "stray");
+}
+
+TEST(Installer, AConfigurationThatCannotBeKeptStopsTheInstallation) {
+    // How the file is in the way, the answers to the directory question and the disk error, and
+    // what the installer says.
+    const std::tuple<std::function<void(NewPc&)>, const char*, const char*> cases[] = {
+        {[](NewPc& pc) { pc.disks.add_directory(CONFIG_PATH); }, "y",
+         "cannot write C:\\TQ83RD\\TQ83RD.FIL (it is not a file)"},
+        {[](NewPc& pc) { pc.disks.add_fifo(CONFIG_PATH); }, "y",
+         "cannot write C:\\TQ83RD\\TQ83RD.FIL (it is not a file)"},
+        {[](NewPc& pc) {
+             pc.disks.add_file(CONFIG_PATH, "settings");
+             pc.disks.fault = [](std::string_view operation, const std::string& path) {
+                 const bool fails = operation == "read" && path == CONFIG_PATH;
+                 return fails ? std::optional(CriticalError{11, 'C'}) : std::nullopt;
+             };
+         },
+         "yi", "cannot read C:\\TQ83RD\\TQ83RD.FIL"},
+    };
+    for (const auto& [prepare, answers, text] : cases) {
+        NewPc pc;
+        prepare(pc);
+        const std::optional<std::string> before = pc.disks.file(CONFIG_PATH);
+        pc.accept_defaults().type(answers).expect(ShowsText(text)).type(" ");
+        EXPECT_EQ(pc.setup(), 1) << text;
+        EXPECT_EQ(pc.times_shown("complete"), 0) << text;
+        EXPECT_FALSE(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE")) << text;
+        EXPECT_EQ(pc.disks.file(CONFIG_PATH), before) << text;
+    }
 }
 
 TEST(Installer, RunsOnlyFromTheRootOfItsDiskette) {
