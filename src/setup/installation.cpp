@@ -158,7 +158,7 @@ private:
         console_.print("\nCopying files...\n");
         const std::string source{settings_.source_drive, ':', '\\'};
         std::vector files = disks_.list_directory(source).value_or(std::vector<DirectoryEntry>());
-        // A configuration file left on the diskette must not replace the one just written.
+        // A configuration file left on the diskette must not replace the one written or kept.
         std::erase_if(files, [](const DirectoryEntry& entry) {
             return entry.kind == EntryKind::Directory || to_upper(entry.name) == CONFIG_FILE_NAME;
         });
