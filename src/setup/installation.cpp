@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/config_file.h"
 #include "common/text.h"
 #include "setup/text_console.h"
 
@@ -127,8 +128,13 @@ private:
         if (old->kind != EntryKind::File) {
             return fail("write " + path + " (it is not a file)");
         }
-        // One that cannot be read now would be reported as kept while the program cannot start.
-        if (!disks_.read_file(path, 1)) return fail("read " + path);
+        // One that the program cannot load would be reported as kept while the program refuses to
+        // start, and sends the technician back here.
+        const auto contents = disks_.read_file(path, std::string::npos);
+        if (!contents) return fail("read " + path);
+        if (!parse_configuration(*contents, ui_.machine.display.video_mode())) {
+            return fail("read " + path + " (it is not a configuration file)");
+        }
         kept_configuration_ = path;
         return true;
     }
@@ -152,7 +158,7 @@ private:
         console_.print("\nCopying files...\n");
         const std::string source{settings_.source_drive, ':', '\\'};
         std::vector files = disks_.list_directory(source).value_or(std::vector<DirectoryEntry>());
-        // A configuration file left on the diskette must not replace the one just written.
+        // A configuration file left on the diskette must not replace the one written or kept.
         std::erase_if(files, [](const DirectoryEntry& entry) {
             return entry.kind == EntryKind::Directory || to_upper(entry.name) == CONFIG_FILE_NAME;
         });

@@ -14,6 +14,10 @@ using testing::Field;
 using testing::Not;
 
 constexpr std::string_view CONFIG_PATH = "C:\\TQ83RD\\TQ83RD.FIL";
+// As the program saves it after Setup:Comm.
+constexpr std::string_view WORKSTATION =
+    "D:\\ARC\r\nL0QIGZHR0V\r\nCOM2:\r\n9600\r\nEven\r\n7\r\n2\r\nPRN2:\r\n"
+    "0E010A0A0F0F0A0106\r\n9FTB4ZHR0V\r\n600\r\n1\r\n1\r\n210\r\n0\r\n7\r\n";
 
 // A PC with the diskette in A: and an empty C:.
 struct NewPc : FakePc {
@@ -85,19 +89,16 @@ TEST(Installer, StoresWhatTheFormSaysAndNeverShowsThePassword) {
 }
 
 TEST(Installer, InstallingAgainKeepsTheWorkstationsSettingsAndReplacesThePrograms) {
-    // As the program saved it after Setup:Comm; the name as the host happens to spell it.
-    const std::string settings =
-        "D:\\ARC\r\nL0QIGZHR0V\r\nCOM2:\r\n9600\r\nEven\r\n7\r\n2\r\nPRN2:\r\n"
-        "0E010A0A0F0F0A0106\r\n9FTB4ZHR0V\r\n600\r\n1\r\n1\r\n210\r\n0\r\n7\r\n";
     NewPc pc;
-    pc.disks.add_file("C:\\TQ83RD\\tq83rd.fil", settings);
+    // The name as the host happens to spell it.
+    pc.disks.add_file("C:\\TQ83RD\\tq83rd.fil", WORKSTATION);
     pc.disks.add_file("C:\\TQ83RD\\TQ83RD.EXE", "old program", true);
     pc.disks.add_file("C:\\TQ83RD\\TQ83RD.HLP", "old help");
     pc.disks.add_file("A:\\TQ83RD.FIL", "stray");
     pc.disks.add_file("C:\\TQ83RD\\ARC\\SHOP.CFG", "stored");
     pc.accept_defaults().type("y").type("n");
     EXPECT_EQ(pc.setup(), 1);
-    EXPECT_EQ(pc.disks.file(CONFIG_PATH), settings);
+    EXPECT_EQ(pc.disks.file(CONFIG_PATH), WORKSTATION);
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"), "old program");
 
     pc.accept_defaults().type("yY");
@@ -109,7 +110,7 @@ TEST(Installer, InstallingAgainKeepsTheWorkstationsSettingsAndReplacesTheProgram
                     Shows(7, 0, "Press any key to continue.")))
         .type(" ");
     EXPECT_EQ(pc.setup(), 0);
-    EXPECT_EQ(pc.disks.file(CONFIG_PATH), settings);
+    EXPECT_EQ(pc.disks.file(CONFIG_PATH), WORKSTATION);
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"), "program");
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.HLP"), "help");
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\ARC\\SHOP.CFG"), "stored");
@@ -125,8 +126,13 @@ TEST(Installer, AConfigurationThatCannotBeKeptStopsTheInstallation) {
          "cannot write C:\\TQ83RD\\TQ83RD.FIL (it is not a file)"},
         {[](NewPc& pc) { pc.disks.add_fifo(CONFIG_PATH); }, "y",
          "cannot write C:\\TQ83RD\\TQ83RD.FIL (it is not a file)"},
+        // Kept, the program would refuse it and send the technician back to SETUP.
+        {[](NewPc& pc) { pc.disks.add_file(CONFIG_PATH, ""); }, "y",
+         "cannot read C:\\TQ83RD\\TQ83RD.FIL (it is not a configuration file)"},
+        {[](NewPc& pc) { pc.disks.add_file(CONFIG_PATH, "C:\\ARC\r\n\r\nCOM1:\r\n4800\r\n"); }, "y",
+         "cannot read C:\\TQ83RD\\TQ83RD.FIL (it is not a configuration file)"},
         {[](NewPc& pc) {
-             pc.disks.add_file(CONFIG_PATH, "settings");
+             pc.disks.add_file(CONFIG_PATH, WORKSTATION);
              pc.disks.fault = [](std::string_view operation, const std::string& path) {
                  const bool fails = operation == "read" && path == CONFIG_PATH;
                  return fails ? std::optional(CriticalError{11, 'C'}) : std::nullopt;
