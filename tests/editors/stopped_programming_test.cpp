@@ -1,5 +1,6 @@
 // A programming that stops at the wrong pager must leave the configuration for the right one.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,7 +175,7 @@ const struct {
     {"line cut after the ROM is named", line_cut_after(68)},
 };
 
-// Wrong pager in, F2, stopped; the right pager back, every screen, Save, F2: the pager and the
+// Wrong pager in, F2, stopped; the right pager back, every screen, Save, program: the pager and the
 // file get what they get without the detour.
 TEST(StoppedProgramming, TheRightPagerAndTheFileGetWhatTheyGetWithoutTheDetour) {
     const Configuration configurations[] = {
