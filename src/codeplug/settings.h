@@ -300,8 +300,7 @@ struct HiddenSettings {
 
 struct Settings {
     // The pager this configuration was read from or last encoded for. A transfer fills these in
-    // from the attached pager, which has a type of its own, only at those two moments; the ROM also
-    // when a programming stops after the pager has named it.
+    // from the attached pager, which has a type of its own, only at those two moments.
     PagerType pager_type = PagerType::None;
     CgromKind cgrom_kind = CgromKind::Standard;
     Firmware firmware = Firmware::Other;

@@ -311,16 +311,12 @@ bool PagerLink::write_control(Wire& wire) {
 bool PagerLink::read_image(Wire& wire, Operation read) {
     send_packet(wire, read);
     const std::string cgrom_identifier = receive_text(wire, 2);
-    if (!wire.ok()) {
-        return false;
-    }
-    // Known from here on, even if the line is cut before the rest of the pager's description.
-    pager_.cgrom_kind = parse_cgrom_identifier(cgrom_identifier);
     const std::string version = receive_text(wire, 15);
     const std::string identity = receive_text(wire, 20);
     if (!wire.ok()) {
         return false;
     }
+    pager_.cgrom_kind = parse_cgrom_identifier(cgrom_identifier);
     pager_.firmware_version = parse_version_record(version);
     pager_.serial_number = identity.substr(0, 10);
 

@@ -177,9 +177,8 @@ bool check_program_version(const Settings& settings) {
            std::pair(settings.pager_stored_version_major, settings.pager_stored_version_minor);
 }
 
-// Whether the greeting was written for the simplified set. The ROM alone does not tell, since a
-// programming that stopped at such a pager leaves its ROM but not its set. Types '1' and '6' show
-// no set of their own.
+// Whether the greeting was written for the simplified set. A configuration for that ROM is given
+// its set wherever it is loaded or programmed; types '1' and '6' show no set of their own.
 bool greeting_suits_simplified_rom(const Settings& settings) {
     return settings.cgrom_kind == CgromKind::Simplified &&
            (is_international(settings.pager_type) ||
@@ -270,9 +269,6 @@ MessageCode program_pager(Ui& ui, Settings& settings) {
     const MessageCode result = transfer_to_pager(ui, link, programmed);
     if (result == MessageCode::None) {
         settings = std::move(programmed);
-    } else if (link.pager().cgrom_kind) {
-        // Whatever stopped the programming, the screens must now offer what this pager's ROM has.
-        settings.cgrom_kind = *link.pager().cgrom_kind;
     }
     return result;
 }

@@ -15,7 +15,7 @@ namespace tq83rd {
 
 // Writes the configuration to the attached pager. Gives None only when the pager took all of it;
 // the settings then show what it was given. After a failure, a refusal or a declined warning they
-// are as they were, except that the character ROM is the pager's once the pager has named it.
+// are as they were.
 [[nodiscard]] MessageCode program_pager(Ui& ui, Settings& settings);
 
 }  // namespace tq83rd

@@ -298,26 +298,51 @@ TEST_F(PromptsScreen, ASetThatTheRomDoesNotOfferStaysUntilStepped) {
     }
 }
 
-// A programming stopped at the warning about the prompts has still found out which ROM the pager
-// in the box has, and the technician changes the prompts for that pager.
-TEST_F(PromptsScreen, AfterADeclinedWarningOffersTheSetOfTheAttachedPager) {
-    load(PagerType::Type5, CgromKind::Thai);
-    prompts.charset_choice = CHARSET_THAI;
-    prompts.greeting_text = "SAWASDEE";
-    sim::ProgrammingBox box{sim::pager('5').with_character_rom("T3")};
-    pc.com[0].device = &box;
-    pc.expect(ShowsText("Pager does not have a required CGROM")).press(KEY_ESC);
-    MessageCode result = MessageCode::None;
-    ASSERT_TRUE(pc.run([&] { result = program_pager(pc.ui, settings); })) << pc.screen();
-    EXPECT_EQ(result, MessageCode::ConfirmEnglishPrompts);
+// The pager that stopped a programming is usually the wrong one. The screen still offers the set
+// of the configuration's ROM and keeps the prompts as they were, also after a simplified ROM, whose
+// own set a visit to the screen would otherwise impose.
+TEST_F(PromptsScreen, AfterAStoppedProgrammingOffersTheSetOfTheConfiguration) {
+    const struct {
+        const char* name;
+        sim::Pager attached;
+        std::vector<std::pair<const char*, KeyCode>> answers;
+        MessageCode code;
+    } cases[] = {
+        {"declined warning",
+         sim::pager('5').with_character_rom("T3"),
+         {{"Pager does not have a required CGROM", KEY_ESC}},
+         MessageCode::ConfirmEnglishPrompts},
+        {"serial number not given",
+         sim::pager('5').with_character_rom("P1").with_condition(
+             sim::Condition::UnprogrammedUntilRead),
+         {{"Pager is unprogrammed", KEY_ENTER},
+          {"Enter Serial #", KEY_ESC},
+          {"Escape key is pressed.", KEY_ENTER}},
+         MessageCode::EscapePressed},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        load(PagerType::Type5, CgromKind::Thai);
+        prompts.charset_choice = CHARSET_THAI;
+        prompts.greeting_text = "SAWASDEE";
+        sim::ProgrammingBox box{each.attached};
+        pc.com[0].device = &box;
+        for (const auto& [text, key] : each.answers) pc.expect(ShowsText(text)).press(key);
+        MessageCode result = MessageCode::None;
+        ASSERT_TRUE(pc.run([&] { result = program_pager(pc.ui, settings); })) << pc.screen();
+        EXPECT_EQ(result, each.code);
 
-    expect_value("Thai").press(KEY_SPACE);
-    expect_value("English").press(KEY_SPACE);
-    expect_value("Traditional Chinese").press(KEY_SPACE);
-    expect_value("English").press(KEY_ALT_B);
-    expect_value("Traditional Chinese").press(KEY_F10);
-    EXPECT_EQ(run(), KEY_F10);
-    EXPECT_EQ(prompts.charset_choice, CHARSET_TRADITIONAL);
+        expect_value("Thai").press(KEY_F10);
+        EXPECT_EQ(run(), KEY_F10);
+        EXPECT_EQ(prompts.charset_choice, CHARSET_THAI);
+        EXPECT_EQ(prompts.greeting_text, "SAWASDEE");
+        expect_value("Thai").press(KEY_SPACE);
+        expect_value("English").press(KEY_SPACE);
+        expect_value("Thai").press(KEY_F10);
+        EXPECT_EQ(run(), KEY_F10);
+        EXPECT_EQ(prompts.charset_choice, CHARSET_THAI);
+        pc.com[0].device = nullptr;
+    }
 }
 
 TEST_F(PromptsScreen, TheSimplifiedRomKeepsItsOwnSetWhateverIsChosen) {

@@ -39,8 +39,7 @@ private:
 
 }  // namespace
 
-// Whatever the pager answers, the port is closed afterwards and a failure keeps the user's edits;
-// only the character ROM may then be the one that the pager named.
+// Whatever the pager answers, the port is closed afterwards and a failure keeps the user's edits.
 void fuzz(FuzzedDataProvider& input) {
     const PagerType type = pick_pager_type(input);
     sim::Pager pager = sim::pager(static_cast<char>(type));
@@ -56,9 +55,7 @@ void fuzz(FuzzedDataProvider& input) {
     Settings settings = before;
     run_script(pc, [&] {
         const MessageCode result = (programming ? program_pager : read_pager)(pc.ui, settings);
-        Settings edits = settings;
-        edits.cgrom_kind = before.cgrom_kind;
-        require(!programming || result == MessageCode::None || edits == before);
+        require(!programming || result == MessageCode::None || settings == before);
     });
     require(!pc.com[0].is_open);
 }

@@ -21,18 +21,14 @@ struct EditedBench : LinkBench {
         settings.misc.inventory_number = "EDITED";
     }
 
-    void expect_refusal(MessageCode expected) {
-        expect_stop(expected, settings.cgrom_kind, box.pager().memory);
-    }
+    void expect_refusal(MessageCode expected) { expect_stop(expected, box.pager().memory); }
 
-    // Nothing of the configuration changes but the character ROM, which is the one given, and the
-    // pager is left holding this memory and without its clock set.
-    void expect_stop(MessageCode expected, CgromKind rom, const Bytes& memory) {
-        Settings settings_after = settings;
-        settings_after.cgrom_kind = rom;
+    // Nothing of the configuration changes, and the pager is left holding this memory and without
+    // its clock set.
+    void expect_stop(MessageCode expected, const Bytes& memory) {
+        const Settings settings_before = settings;
         EXPECT_EQ(program(), expected);
-        EXPECT_TRUE(settings == settings_after);
-        EXPECT_EQ(settings.cgrom_kind, rom);
+        EXPECT_TRUE(settings == settings_before);
         EXPECT_EQ(box.pager().memory, memory);
         EXPECT_THAT(box.pager().clock, IsEmpty());
     }
@@ -272,9 +268,9 @@ TEST(Transfer, PromptsAndCannedMessagesMustSuitTheCharacterRom) {
     EXPECT_THAT(bench.memory(552, 4), ElementsAre(0x78, 0x21, 0x7D, 0x47));
 }
 
-// Once the pager in the box has named its character ROM, the screens must offer what that ROM
-// has, also when the programming stops there; until then the configuration is left alone.
-TEST(Transfer, AStoppedProgrammingTakesOnlyTheCharacterRomOfThePager) {
+// The pager in the box is usually the wrong one, and the configuration waits for the right one:
+// whatever the pager has named of itself before the programming stops, nothing of it stays.
+TEST(Transfer, AStoppedProgrammingLeavesTheConfigurationAsItWas) {
     const sim::Pager traditional = pager('5').with_character_rom("T3");
     const sim::Pager locked = traditional.with_password("SECRET");
     const auto declined = [](const char* warning) {
@@ -302,10 +298,9 @@ TEST(Transfer, AStoppedProgrammingTakesOnlyTheCharacterRomOfThePager) {
         int swapped_at_wake_up;  // -1: in the box from the start
         std::function<void(EditedBench&)> stop;
         MessageCode code;
-        CgromKind rom;
     } cases[] = {
         {"declined prompts", traditional, -1, declined("required CGROM"),
-         MessageCode::ConfirmEnglishPrompts, CgromKind::Traditional},
+         MessageCode::ConfirmEnglishPrompts},
         {"declined canned range", traditional, -1,
          [](EditedBench& bench) {
              FeatureSettings& features = bench.settings.features;
@@ -313,42 +308,40 @@ TEST(Transfer, AStoppedProgrammingTakesOnlyTheCharacterRomOfThePager) {
              features.canned_start_address = features.canned_end_address = "7821";
              bench.answer("required CGROM", KEY_F2).answer("Invalid Canned Message", KEY_ESC);
          },
-         MessageCode::ConfirmDefaultCannedRange, CgromKind::Traditional},
+         MessageCode::ConfirmDefaultCannedRange},
         {"declined version", pager('5').with_character_rom("P1"), -1,
          [&](EditedBench& bench) {
              bench.settings.pager_stored_version_major = 3;  // by a later revision
              bench.settings.pager_stored_version_minor = 5;
              declined("older than the version")(bench);
          },
-         MessageCode::ConfirmOlderVersion, CgromKind::Simplified},
+         MessageCode::ConfirmOlderVersion},
         // The read itself is the first to want the password.
         {"password cancelled at the read", locked, 3,
          [](EditedBench& bench) { bench.pc.expect(ShowsText("Password;")).press(KEY_F10); },
-         MessageCode::WrongPassword, CgromKind::Traditional},
-        {"wrong password at the read", locked, 3, wrong_password, MessageCode::WrongPassword,
-         CgromKind::Traditional},
+         MessageCode::WrongPassword},
+        {"wrong password at the read", locked, 3, wrong_password, MessageCode::WrongPassword},
         {"serial number not given", traditional.with_condition(Condition::UnprogrammedUntilRead),
-         -1, no_serial_number, MessageCode::EscapePressed, CgromKind::Traditional},
+         -1, no_serial_number, MessageCode::EscapePressed},
         // The 68th byte from the box is the last of the answer.
         {"line cut just after the answer", traditional, -1, silent_after(68),
-         MessageCode::PagerNotResponding, CgromKind::Traditional},
+         MessageCode::PagerNotResponding},
         {"image refused", traditional, -1,
          [](EditedBench& bench) {
              bench.box.refuse_block(1);  // the one after the control byte
              bench.answer("required CGROM", KEY_F2).answer("Bad checksum", KEY_ESC);
          },
-         MessageCode::BadChecksum, CgromKind::Traditional},
+         MessageCode::BadChecksum},
         // Stopped before the pager named its ROM.
         {"line cut in the answer", traditional, -1, silent_after(67),
-         MessageCode::PagerNotResponding, CgromKind::Thai},
-        {"wrong password before the read", locked, -1, wrong_password, MessageCode::WrongPassword,
-         CgromKind::Thai},
+         MessageCode::PagerNotResponding},
+        {"wrong password before the read", locked, -1, wrong_password, MessageCode::WrongPassword},
         // A blank pager owns up at the control write, before the read.
         {"serial number of a blank pager not given", traditional.blank(), -1, no_serial_number,
-         MessageCode::EscapePressed, CgromKind::Thai},
+         MessageCode::EscapePressed},
         {"pager of another type", pager('1').with_character_rom("T3"), -1,
          [](EditedBench& bench) { bench.answer("does not match current"); },
-         MessageCode::PagerTypeMismatch, CgromKind::Thai},
+         MessageCode::PagerTypeMismatch},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -361,12 +354,12 @@ TEST(Transfer, AStoppedProgrammingTakesOnlyTheCharacterRomOfThePager) {
             bench.box.swap_at_wake_up(each.swapped_at_wake_up, each.attached);
         }
         each.stop(bench);
-        bench.expect_stop(each.code, each.rom, each.attached.memory);
+        bench.expect_stop(each.code, each.attached.memory);
     }
 }
 
-// Prompts that go over to the simplified set get its greeting, unless they were written for it.
-// A programming that stopped at such a pager has left its ROM, but not its set, in the settings.
+// Prompts that go over to the simplified set get its greeting, unless they were written for it,
+// also when a programming first stopped at that pager.
 TEST(Transfer, ASimplifiedRomReplacesAGreetingWrittenForAnotherSet) {
     const sim::Pager simplified = pager('5').with_character_rom("P1");
     const struct {
@@ -398,7 +391,7 @@ TEST(Transfer, ASimplifiedRomReplacesAGreetingWrittenForAnotherSet) {
         bench.box.insert(simplified);
         if (each.stop) {
             each.stop(bench);
-            ASSERT_EQ(bench.settings.cgrom_kind, CgromKind::Simplified);
+            ASSERT_EQ(bench.settings.cgrom_kind, CgromKind::Thai);
         }
         EXPECT_EQ(bench.program(), MessageCode::None);
         EXPECT_EQ(bench.settings.prompts.charset_choice, CHARSET_SIMPLIFIED);
