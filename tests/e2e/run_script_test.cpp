@@ -23,6 +23,26 @@ protected:
     [[nodiscard]] std::string listing(std::string_view directory) const {
         return shell_output("ls -A " + shell_quoted((machine / directory).string()));
     }
+
+    // Starts ./run, looks at the archive path of the installation it started, and leaves.
+    [[nodiscard]] testing::AssertionResult starts_with_archive(const std::string& path) const {
+        const Terminal terminal = start_run();
+        if (auto main_menu = reaches_main_menu(terminal); !main_menu) return main_menu;
+        terminal.press("F9 F3");
+        if (auto archive = terminal.shows("Arch Path       " + path + " "); !archive) {
+            return archive;
+        }
+        // One screen at a time: two Esc at once are one key with Alt.
+        for (const auto& [key, screen] : {std::pair{"Escape", "Main:Setup;"},
+                                          {"Escape", "Main;"},
+                                          {"F10", "Press F10 to EXIT"}}) {
+            terminal.press(key);
+            if (auto shown = terminal.shows(screen); !shown) return shown;
+        }
+        terminal.press("F10");
+        if (terminal.exit_code() != 0) return testing::AssertionFailure() << "./run failed";
+        return testing::AssertionSuccess();
+    }
 };
 
 TEST_F(RunScript, AConfigurationStoredUnderTheConfigurationFileNameTakesNothingOver) {
@@ -107,6 +127,40 @@ TEST_F(RunScript, TheLastInstallationStartsWhateverItStoresIntoAnother) {
     for (const char* name : {"c/TQ83RD/TQ83RD.FIL", "c/TQ83RD/TQ83RD.EXE"}) {
         EXPECT_EQ(machine.read(name), stored) << name;
     }
+}
+
+// SETUP was run by hand for D:, then for C:, whose archive is its own program directory.
+TEST_F(RunScript, TheInstallationStartedLastStaysWhateverBecomesOfItsPrograms) {
+    install({.archive_path = "D:\\TQ83RD\\ARC"}, "d/TQ83RD");
+    create_directory(machine / "d/TQ83RD/ARC");
+    ASSERT_TRUE(starts_with_archive("D:\\TQ83RD\\ARC"));
+    install({.archive_path = "C:\\TQ83RD"});
+    ASSERT_TRUE(starts_with_archive("C:\\TQ83RD"));
+
+    struct Damage {
+        std::vector<std::string> removed, stored_over;
+    };
+    for (const Damage& damage :
+         {Damage{.removed = {"c/TQ83RD/TQ83RD.EXE"}},
+          Damage{.removed = {"c/TQ83RD/TQ83RD.EXE", "c/TQ83RD/SETUP.EXE"}},
+          Damage{.stored_over = {"c/TQ83RD/TQ83RD.EXE", "c/TQ83RD/SETUP.EXE", "d/TQ83RD/TQ83RD.EXE",
+                                 "d/TQ83RD/SETUP.EXE"}}}) {
+        for (const std::string& name : damage.removed) remove(machine / name);
+        for (const std::string& name : damage.stored_over) machine.write(name, stored);
+        const std::string damaged = testing::PrintToString(damage.removed) + " removed, " +
+                                    testing::PrintToString(damage.stored_over) + " stored over";
+        EXPECT_TRUE(starts_with_archive("C:\\TQ83RD")) << damaged;
+        for (const std::string program : {"TQ83RD.EXE", "SETUP.EXE"}) {
+            // Not EXPECT_EQ, which would print both programs.
+            EXPECT_TRUE(machine.read("c/TQ83RD/" + program) == machine.read("a/" + program))
+                << program << " after " << damaged;
+        }
+    }
+
+    // SETUP run by hand once more, for D:, takes over again.
+    for (const char* name : {"d/TQ83RD/TQ83RD.EXE", "d/TQ83RD/TQ83RD.HLP"}) remove(machine / name);
+    install({.archive_path = "D:\\TQ83RD\\ARC"}, "d/TQ83RD");
+    EXPECT_TRUE(starts_with_archive("D:\\TQ83RD\\ARC"));
 }
 
 }  // namespace
