@@ -10,11 +10,11 @@ using testing::StartsWith;
 // ./run as the user starts it, on the programs of this build.
 class RunScript : public testing::Test, protected Workstation {
 protected:
-    [[nodiscard]] Terminal start_run() const {
+    [[nodiscard]] Terminal start_run(const std::string& build = BUILD_DIR) const {
         return {machine.path(),
                 SOURCE_DIR,
                 shell_quoted(SOURCE_DIR "/run"),
-                {.environment = "TQ83RD_BUILD=" + shell_quoted(BUILD_DIR)}};
+                {.environment = "TQ83RD_BUILD=" + shell_quoted(build)}};
     }
 
     // Text that the program stores, as a configuration, under whatever name it is given.
@@ -110,6 +110,26 @@ TEST_F(RunScript, NoFileStoredUnderAnyNameAnywhereMovesTheProgram) {
             EXPECT_EQ(machine.read(std::string(archive) + name), stored) << archive << name;
         }
     }
+}
+
+// Drive A: is the build's diskette, and the program may store there too.
+TEST_F(RunScript, OnlyTheProgramsComeFromTheDiskette) {
+    install();
+    const std::string configuration = machine.read("c/TQ83RD/TQ83RD.FIL");
+    const std::filesystem::path build = machine / "build";
+    create_directories(build / "dist");
+    for (const char* name : {"SETUP.EXE", "TQ83RD.EXE", "TQ83RD.HLP"}) {
+        copy(machine / "a" / name, build / "dist");
+    }
+    create_symlink(BUILD_DIR "/simulated_pager", build / "simulated_pager");
+    for (const char* name : {"TQ83RD.FIL", "PAGER1.01"}) {
+        machine.write("build/dist/" + std::string(name), stored);
+    }
+
+    const Terminal terminal = start_run(build.string());
+    ASSERT_TRUE(reaches_main_menu(terminal));
+    EXPECT_EQ(machine.read("c/TQ83RD/TQ83RD.FIL"), configuration);
+    EXPECT_EQ(listing("c/TQ83RD"), "SETUP.EXE\nTQ83RD.EXE\nTQ83RD.FIL\nTQ83RD.HLP\n");
 }
 
 // SETUP was run again for D:, whose archive is the directory of the installation on C:.
