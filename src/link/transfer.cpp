@@ -177,17 +177,9 @@ bool check_program_version(const Settings& settings) {
            std::pair(settings.pager_stored_version_major, settings.pager_stored_version_minor);
 }
 
-// Whether the greeting was written for the simplified set. A configuration for that ROM is given
-// its set wherever it is loaded or programmed; types '1' and '6' show no set of their own.
-bool greeting_suits_simplified_rom(const Settings& settings) {
-    return settings.cgrom_kind == CgromKind::Simplified &&
-           (is_international(settings.pager_type) ||
-            settings.prompts.charset_choice == CHARSET_SIMPLIFIED);
-}
-
 // Brings the settings into line with the pager that has just been read, asking where they clash.
 MessageCode fit_to_pager(Ui& ui, Settings& settings, const AttachedPager& pager) {
-    const bool simplified_greeting = greeting_suits_simplified_rom(settings);
+    const CgromKind configured_rom = settings.cgrom_kind;
     adopt_pager(settings, pager);
     set_topic_capacity(settings);
     if (topics_displace_controller_patch(settings)) {
@@ -207,7 +199,8 @@ MessageCode fit_to_pager(Ui& ui, Settings& settings, const AttachedPager& pager)
     if (!accept_charset(ui, settings)) {
         return MessageCode::ConfirmEnglishPrompts;
     }
-    if (settings.prompts.charset_choice == CHARSET_SIMPLIFIED && !simplified_greeting) {
+    if (settings.prompts.charset_choice == CHARSET_SIMPLIFIED &&
+        configured_rom != CgromKind::Simplified) {
         choose_charset(settings, CHARSET_SIMPLIFIED);
     }
     if (!accept_canned_range(ui, settings.features, settings.cgrom_kind)) {
