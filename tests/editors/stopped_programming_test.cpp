@@ -178,49 +178,27 @@ const struct {
 // Wrong pager in, F2, stopped; the right pager back, every screen, Save, program: the pager and the
 // file get what they get without the detour.
 TEST(StoppedProgramming, TheRightPagerAndTheFileGetWhatTheyGetWithoutTheDetour) {
+    const auto thai = [](Settings& settings) {
+        settings.prompts.charset_choice = CHARSET_THAI;
+        settings.prompts.greeting_text = "SAWASDEE";
+        settings.features.ascii_default = 1;  // English
+        settings.features.regular_canned_messages = true;
+    };
+    const auto traditional = [](Settings& settings) {
+        settings.prompts.charset_choice = CHARSET_TRADITIONAL;
+        settings.prompts.greeting_text = "NIHAO";
+        take_canned_range(settings, CgromKind::Traditional);
+    };
     const Configuration configurations[] = {
-        {"Thai, after a simplified ROM",
-         "T1",
-         [](Settings& settings) {
-             settings.prompts.charset_choice = CHARSET_THAI;
-             settings.prompts.greeting_text = "SAWASDEE";
-             settings.features.ascii_default = 1;  // English
-             settings.features.regular_canned_messages = true;
-         },
-         "SAWASDEE",
-         "P1",
-         {CANNED_WARNING}},
+        {"Thai, after a simplified ROM", "T1", thai, "SAWASDEE", "P1", {CANNED_WARNING}},
         {"Thai, after a traditional ROM",
          "T1",
-         [](Settings& settings) {
-             settings.prompts.charset_choice = CHARSET_THAI;
-             settings.prompts.greeting_text = "SAWASDEE";
-             settings.features.ascii_default = 1;
-             settings.features.regular_canned_messages = true;
-         },
+         thai,
          "SAWASDEE",
          "T3",
          {PROMPTS_WARNING, CANNED_WARNING}},
-        {"traditional, after a Thai ROM",
-         "T3",
-         [](Settings& settings) {
-             settings.prompts.charset_choice = CHARSET_TRADITIONAL;
-             settings.prompts.greeting_text = "NIHAO";
-             take_canned_range(settings, CgromKind::Traditional);
-         },
-         "NIHAO",
-         "T1",
-         {PROMPTS_WARNING}},
-        {"traditional, after a simplified ROM",
-         "T3",
-         [](Settings& settings) {
-             settings.prompts.charset_choice = CHARSET_TRADITIONAL;
-             settings.prompts.greeting_text = "NIHAO";
-             take_canned_range(settings, CgromKind::Traditional);
-         },
-         "NIHAO",
-         "P1",
-         {CANNED_WARNING}},
+        {"traditional, after a Thai ROM", "T3", traditional, "NIHAO", "T1", {PROMPTS_WARNING}},
+        {"traditional, after a simplified ROM", "T3", traditional, "NIHAO", "P1", {CANNED_WARNING}},
         {"simplified, after a traditional ROM",
          "P1",
          [](Settings& settings) {
