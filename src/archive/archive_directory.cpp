@@ -4,6 +4,7 @@
 #include <set>
 
 #include "archive/archive_format.h"
+#include "common/config_file.h"
 #include "common/text.h"
 
 namespace tq83rd {
@@ -19,6 +20,12 @@ bool is_plain_name(std::string_view name) {
     return !name.empty() && !name.starts_with('.') &&
            name.find_first_of("\\/:*?") == std::string_view::npos &&
            std::ranges::all_of(name, is_printable);
+}
+
+// In any directory a file of that name may be an installation's settings: stored over, that
+// installation would next start from a pager's configuration, asking for a password nobody set.
+bool is_storable_name(std::string_view name) {
+    return is_plain_name(name) && to_upper(name) != CONFIG_FILE_NAME;
 }
 
 bool is_base_name_too_long(std::string_view name) {
@@ -57,7 +64,7 @@ std::optional<std::string> ArchiveDirectory::read(std::string_view name) const {
 
 MessageCode ArchiveDirectory::check_can_write(std::string_view name) const {
     if (const MessageCode code = check_archive_free_space(); code != MessageCode::None) return code;
-    if (!is_plain_name(name)) return MessageCode::FileOpenError;
+    if (!is_storable_name(name)) return MessageCode::FileOpenError;
     if (is_base_name_too_long(name)) return MessageCode::FileNameTooLong;
 
     // Without a listing, a file could be replaced unasked.
@@ -70,7 +77,7 @@ MessageCode ArchiveDirectory::check_can_write(std::string_view name) const {
 }
 
 MessageCode ArchiveDirectory::write(std::string_view name, std::string_view contents) const {
-    if (!is_plain_name(name)) return MessageCode::FileOpenError;
+    if (!is_storable_name(name)) return MessageCode::FileOpenError;
     WriteOptions options;
     // A backup cannot be its own backup.
     if (!to_upper(name).ends_with(BACKUP_EXTENSION)) {

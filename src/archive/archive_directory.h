@@ -13,7 +13,8 @@ namespace tq83rd {
 inline constexpr int ARCHIVE_NAME_LENGTH = 12;
 inline constexpr std::size_t ARCHIVE_BASE_NAME_LENGTH = 8;
 
-// The directory of stored configurations. No name can reach a file outside it.
+// The directory of stored configurations. No name can reach a file outside it, and none is
+// stored under the name of the configuration file.
 class ArchiveDirectory {
 public:
     ArchiveDirectory(Disks& disks, std::string_view archive_path);

@@ -5,7 +5,8 @@
 namespace tq83rd {
 
 // The Setup menu with its communication and colour screens. Changes to ui.config take effect at
-// once; F8 writes them to the configuration file and Esc undoes those not yet written.
+// once; F8 writes them to the configuration file, and Esc takes back those made since the screen
+// was entered or last saved.
 void run_setup_menu(Ui& ui);
 
 }  // namespace tq83rd

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <tuple>
 
 #include "archive/archive_format.h"
@@ -70,10 +71,12 @@ protected:
         EXPECT_TRUE(save());
     }
     // F2 must not turn a refusal into a success.
+    FakePc& answer_refusal(std::string_view message) {
+        return answer(message, KEY_F2)
+            .expect(AllOf(Shows(1, 41, "Enter file name please."), Shows(7, 18, directory)));
+    }
     void expect_refused_save(std::string_view message) {
-        answer(message, KEY_F2)
-            .expect(AllOf(Shows(1, 41, "Enter file name please."), Shows(7, 18, directory)))
-            .press(KEY_ESC);
+        answer_refusal(message).press(KEY_ESC);
         EXPECT_FALSE(save());
     }
     void add(const std::string& name, std::string_view text) {
@@ -178,6 +181,45 @@ TEST_F(Archive, RefusesNamesThatAreTooLongOrNoPlainNames) {
     pc.press(KEY_F8);
     expect_refused_save(OPEN_ERROR);
     save_as("AB.CDEFGHIJ");
+}
+
+// There the stored configuration would be read as an installation's settings at its next start.
+TEST_F(Archive, StoresNothingUnderTheConfigurationFileNameInAnyDirectory) {
+    constexpr std::string_view OWN = "C:\\TQ83RD\r\nNUJX4ZHR0V\r\nCOM1:\r\n";
+    constexpr std::string_view OTHER = "D:\\TQ83RD\\ARC\r\n          \r\nCOM2:\r\n";
+    pc.disks.add_file("C:\\TQ83RD\\TQ83RD.FIL", OWN);
+    pc.disks.add_file("D:\\TQ83RD\\TQ83RD.FIL", OTHER);
+    pc.disks.add_directory("C:\\TQ83RD\\ARC");
+    const auto listing = [&] {
+        const auto entries = pc.disks.list_directory(directory);
+        std::set<std::string> names;
+        for (const DirectoryEntry& entry : entries.value()) names.insert(entry.name);
+        return names;
+    };
+
+    for (const auto& [archive, refused, other] : {
+             std::tuple{"C:\\TQ83RD", "TQ83RD.FIL", "TQ83RD.CFG"},
+             {"C:\\TQ83RD\\", "tq83rd.fil", "TQ83RD"},
+             {"C:\\TQ83RD\\ARC\\..", "TQ83 RD.FIL", "TQ83RD.SAV"},
+             {"D:\\TQ83RD", "Tq83rd.FiL", "XTQ83RD.FIL"},
+             {"C:\\V1.0\\ARC", "TQ83RD.FIL", "TQ83RD.FIL1"},
+         }) {
+        SCOPED_TRACE(archive);
+        directory = archive;
+        std::set<std::string> names = listing();
+        enter_name(refused).press(KEY_F8);
+        answer_refusal(OPEN_ERROR).expect(Shows(9, 18, "TQ83RD.FIL ")).then([&] {
+            EXPECT_EQ(listing(), names);
+        });
+        enter_name(other).press(KEY_F8);
+        answer(SAVED);
+        EXPECT_TRUE(save());
+        names.insert(other);
+        EXPECT_EQ(listing(), names);
+        EXPECT_THAT(file(other), testing::EndsWith("\r\nS9030000FC\r\n"));
+        EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.FIL"), OWN);
+        EXPECT_EQ(pc.disks.file("D:\\TQ83RD\\TQ83RD.FIL"), OTHER);
+    }
 }
 
 TEST_F(Archive, NeedsRoomOnTheDriveThatHoldsTheDirectory) {

@@ -45,27 +45,59 @@ protected:
     }
 };
 
-TEST_F(RunScript, AConfigurationStoredUnderTheConfigurationFileNameTakesNothingOver) {
+// The archive is the program directory, where a configuration stored as TQ83RD.FIL would be read
+// as the workstation's settings at the next start, with a password nobody set.
+TEST_F(RunScript, AConfigurationIsNotStoredAsTheConfigurationFileAndTheNextStartKeepsTheSettings) {
+    std::string configuration;
     {
         const Terminal first = start_run();
         for (const auto& [screen, keys] : {std::pair{"Press Any Key To Continue", "Space"},
                                            {"Press the ENTER key", "Enter"},
-                                           {"Archive Files Path", "F10"},
-                                           {"disk is in source drive A:", "Enter"},
-                                           {"setup is complete", "Enter"}}) {
+                                           {"Archive Files Path", "End"}}) {
             ASSERT_TRUE(first.shows(screen));
             first.press(keys);
         }
+        first.type("van 7");
+        ASSERT_TRUE(first.shows("Password  ....."));
+        for (const auto& [keys, screen] : {std::pair{"F10", "disk is in source drive A:"},
+                                           {"Enter", "setup is complete"},
+                                           {"Enter", "Password;"}}) {
+            first.press(keys);
+            ASSERT_TRUE(first.shows(screen));
+        }
+        first.type("van 7\r");
         ASSERT_TRUE(reaches_main_menu(first));
+
+        first.press("F9 F3");
+        ASSERT_TRUE(first.shows("Arch Path       C:\\TQ83RD\\ARC "));
+        first.type("C:\\TQ83RD");
+        first.press("DC DC DC DC Tab");
+        ASSERT_TRUE(first.shows("ALT-P to change SW password."));
         first.press("F8");
-        ASSERT_TRUE(first.shows("Press F2 key to generate default"));
+        ASSERT_TRUE(first.shows("SAVE Will Replace Current Configuration"));
+        first.press("F8");
+        ASSERT_TRUE(first.stops_showing("SAVE Will Replace Current Configuration"));
+        configuration = machine.read("c/TQ83RD/TQ83RD.FIL");
+        ASSERT_THAT(configuration, StartsWith("C:\\TQ83RD\r\n"));
+        for (const auto& [key, screen] : {std::pair{"Escape", "Main:Setup;"},
+                                          {"Escape", "Main;"},
+                                          {"F8", "Main:RetrieveCP"},
+                                          {"F8", "Main:Misc Info;"},
+                                          {"-N 11 PgDn", "SAVE Menu"},
+                                          {"F4", "Main:SaveToCP"}}) {
+            first.press(key);
+            ASSERT_TRUE(first.shows(screen));
+        }
+        first.type("TQ83RD.FIL");
+        first.press("F8");
+        ASSERT_TRUE(first.shows("ERROR : File not found/open error"));
         first.press("F2");
-        ASSERT_TRUE(first.shows("Main:Misc Info;"));
-        first.press("-N 11 PgDn");
-        ASSERT_TRUE(first.shows("SAVE Menu"));
-        first.press("F4");
-        ASSERT_TRUE(first.shows("Main:SaveToCP"));
-        first.type("TQ83RD.FIL\rSpare for van 7\rKeep it in the box");
+        ASSERT_TRUE(first.shows("Enter file name please."));
+        EXPECT_EQ(listing("c/TQ83RD"), "ARC\nSETUP.EXE\nTQ83RD.EXE\nTQ83RD.FIL\nTQ83RD.HLP\n");
+        EXPECT_EQ(machine.read("c/TQ83RD/TQ83RD.FIL"), configuration);
+
+        first.press("-N 12 DC");
+        first.type("VAN7.CFG\rSpare for van 7\rKeep it in the box");
         first.press("F8");
         ASSERT_TRUE(first.shows("Pager information was saved successfully."));
         first.press("Space F10");
@@ -75,18 +107,17 @@ TEST_F(RunScript, AConfigurationStoredUnderTheConfigurationFileNameTakesNothingO
         first.press("F10");
         ASSERT_EQ(first.exit_code(), 0);
     }
-    const std::string saved = machine.read("c/TQ83RD/ARC/TQ83RD.FIL");
-    ASSERT_THAT(saved, StartsWith("Spare for van 7 "));
+    EXPECT_THAT(machine.read("c/TQ83RD/VAN7.CFG"), StartsWith("Spare for van 7 "));
+    EXPECT_EQ(listing("c/TQ83RD"),
+              "ARC\nSETUP.EXE\nTQ83RD.EXE\nTQ83RD.FIL\nTQ83RD.HLP\nVAN7.CFG\n");
+    EXPECT_EQ(machine.read("c/TQ83RD/TQ83RD.FIL"), configuration);
 
     const Terminal second = start_run();
+    ASSERT_TRUE(second.shows("Password;"));
+    second.type("van 7\r");
     ASSERT_TRUE(reaches_main_menu(second));
-    EXPECT_EQ(listing("c/TQ83RD/ARC"), "TQ83RD.FIL\n");
-    // The Setup screens save into the installation's own configuration file.
-    second.press("F9 F3 End Space F8 F8");
-    EXPECT_TRUE(eventually([&] {
-        return machine.read("c/TQ83RD/TQ83RD.FIL").find("\r\nPRN2:\r\n") != std::string::npos;
-    }));
-    EXPECT_EQ(machine.read("c/TQ83RD/ARC/TQ83RD.FIL"), saved);
+    second.press("F9 F3");
+    EXPECT_TRUE(second.shows("Arch Path       C:\\TQ83RD "));
 }
 
 // As the archive, the program can be given any directory, its own included.
