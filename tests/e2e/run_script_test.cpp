@@ -384,6 +384,23 @@ TEST_F(RunScript, ProgramsThatCannotBeCopiedAreReportedInWords) {
     }
 }
 
+// The copy is not needed, and would not fit, as on a nearly full disk.
+TEST_F(RunScript, ProgramsAlreadyInPlaceAreNotCopiedAgain) {
+    install();
+    copy(machine / "a/SETUP.EXE", machine / "c/TQ83RD");
+    {
+        const Terminal terminal = start_run(BUILD_DIR, "trap '' XFSZ; ulimit -f 100");
+        ASSERT_TRUE(reaches_main_menu(terminal));
+    }
+    // Left as it is, this one could not be started.
+    using std::filesystem::perms;
+    permissions(machine / "c/TQ83RD/TQ83RD.EXE",
+                perms::owner_exec | perms::group_exec | perms::others_exec,
+                std::filesystem::perm_options::remove);
+    const Terminal terminal = start_run();
+    EXPECT_TRUE(reaches_main_menu(terminal));
+}
+
 // SETUP of a build that records nothing, and one that fails.
 TEST_F(RunScript, ASetupThatLeavesNoInstallationToStartIsReportedInWords) {
     const std::filesystem::path build = machine / "build";
