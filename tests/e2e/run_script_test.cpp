@@ -401,6 +401,20 @@ TEST_F(RunScript, ProgramsAlreadyInPlaceAreNotCopiedAgain) {
     EXPECT_TRUE(reaches_main_menu(terminal));
 }
 
+// Written by hand: SETUP writes an absolute path.
+TEST_F(RunScript, ARecordThatIsNoPathSendsSetupAndDeletesNothing) {
+    install();
+    machine.write("here/kept", stored);
+    machine.write("last-installation", "-delete\n");
+    const Terminal terminal =
+        start_run(BUILD_DIR, "cd " + shell_quoted((machine / "here").string()));
+    EXPECT_TRUE(follows(
+        terminal, {{"Press Any Key To Continue", "Space"}, {"Press the ENTER key", "Escape"}}));
+    EXPECT_TRUE(terminal.shows("run: the installation was not completed."));
+    EXPECT_EQ(terminal.exit_code(), 1);
+    EXPECT_EQ(listing("here"), "kept\n");
+}
+
 // SETUP of a build that records nothing, and one that fails.
 TEST_F(RunScript, ASetupThatLeavesNoInstallationToStartIsReportedInWords) {
     const std::filesystem::path build = machine / "build";
