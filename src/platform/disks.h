@@ -70,6 +70,9 @@ public:
     [[nodiscard]] virtual std::optional<DriveSpace> drive_space(std::string_view directory) = 0;
     // Such as "A:\" or "C:\TQ83RD"; nothing when the working directory lies on no drive.
     [[nodiscard]] virtual std::optional<std::string> current_directory() const = 0;
+    // Tells the workstation that SETUP completed an installation in the directory, which is then
+    // the one to start. Kept where no DOS path reaches, so that the program cannot change it.
+    [[nodiscard]] virtual bool record_installation(std::string_view directory) = 0;
 };
 
 }  // namespace tq83rd

@@ -31,7 +31,7 @@ public:
 
     bool run() {
         if (!check_free_space() || !create_install_directories() ||
-            !write_initial_configuration() || !copy_files()) {
+            !write_initial_configuration() || !copy_files() || !record_installation()) {
             return false;
         }
         console_.print("\nThe Pager Programming Software setup is complete.\n");
@@ -169,6 +169,13 @@ private:
             if (!contents) return fail("read " + source + file.name);
             return install_file(file.name, *contents, {.executable = file.executable});
         });
+    }
+
+    // Last, so that an installation that stopped half way is never the one to start.
+    bool record_installation() {
+        const std::string directory = settings_.on_destination(settings_.program_path);
+        return disks_.record_installation(directory) ||
+               fail("record " + directory + " as the installation to start");
     }
 
     Ui& ui_;

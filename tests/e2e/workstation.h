@@ -19,6 +19,7 @@ public:
         machine.write(directory + "/TQ83RD.FIL", format_configuration(settings));
         copy(machine / "a/TQ83RD.EXE", machine / directory);
         copy(machine / "a/TQ83RD.HLP", machine / directory);
+        machine.write("last-installation", (machine / directory).string() + "\n");
     }
 
     [[nodiscard]] Terminal start_setup(const TerminalOptions& options = {}) const {

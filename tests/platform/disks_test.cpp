@@ -137,5 +137,18 @@ TEST_F(LinuxDisksTest, AMissingDisketteIsACriticalErrorUntilItIsPutIn) {
     EXPECT_EQ(questions, 3);
 }
 
+// ./run reads the record, and finds the installation the way the host spells its names.
+TEST_F(LinuxDisksTest, RecordsAnInstallationBesideTheDrivesThroughItsDriveEntry) {
+    machine.write("elsewhere/Tq83rd/TQ83RD.FIL", "settings");
+    create_directory_symlink(machine / "elsewhere", machine / "d");
+    LinuxDisks disks = disks_in("c");
+    ASSERT_TRUE(disks.record_installation("D:\\TQ83RD\\"));
+    EXPECT_EQ(machine.read("last-installation"), (machine / "d/Tq83rd").string() + "\n");
+    ASSERT_TRUE(disks.record_installation("c:\\pager"));
+    EXPECT_EQ(machine.read("last-installation"), (machine / "c/Pager").string() + "\n");
+    EXPECT_FALSE(disks.record_installation("E:\\TQ83RD"));
+    EXPECT_EQ(machine.read("last-installation"), (machine / "c/Pager").string() + "\n");
+}
+
 }  // namespace
 }  // namespace tq83rd

@@ -66,6 +66,7 @@ TEST(Installer, InstallsTheDefaultsAndGivesTheScreenBack) {
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.HLP"), "help");
     EXPECT_THAT(pc.disks.list_directory("C:\\TQ83RD").value(),
                 Contains(Field(&DirectoryEntry::executable, true)).Times(2));
+    EXPECT_EQ(pc.disks.recorded_installation, "C:\\TQ83RD");
     EXPECT_EQ(pc.bells, 2);
     EXPECT_EQ(pc.times_shown("kept"), 0);
     EXPECT_EQ(pc.screen(), before);
@@ -84,6 +85,7 @@ TEST(Installer, StoresWhatTheFormSaysAndNeverShowsThePassword) {
     EXPECT_THAT((std::vector{lines[0], lines[2], lines[7]}), ElementsAre("D:\\", "COM2:", "COM2:"));
     EXPECT_EQ(unscramble_text(lines[1]), "SECRET7   ");
     EXPECT_EQ(lines[9], lines[1]);
+    EXPECT_EQ(pc.disks.recorded_installation, "D:\\A&B\\C;D");
     EXPECT_EQ(pc.times_shown("SECRET"), 0);
     EXPECT_EQ(pc.bells, 4);  // drive A, the hyphen, and two at the end
 }
@@ -100,6 +102,7 @@ TEST(Installer, InstallingAgainKeepsTheWorkstationsSettingsAndReplacesTheProgram
     EXPECT_EQ(pc.setup(), 1);
     EXPECT_EQ(pc.disks.file(CONFIG_PATH), WORKSTATION);
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"), "old program");
+    EXPECT_FALSE(pc.disks.recorded_installation);
 
     pc.accept_defaults().type("yY");
     pc.expect(AllOf(Shows(1, 0, "Directory C:\\TQ83RD\\ARC already exists. Is it OK? [Y:N] Y"),
@@ -114,6 +117,7 @@ TEST(Installer, InstallingAgainKeepsTheWorkstationsSettingsAndReplacesTheProgram
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE"), "program");
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\TQ83RD.HLP"), "help");
     EXPECT_EQ(pc.disks.file("C:\\TQ83RD\\ARC\\SHOP.CFG"), "stored");
+    EXPECT_EQ(pc.disks.recorded_installation, "C:\\TQ83RD");
     EXPECT_FALSE(pc.disks.file("C:\\TQ83RD.FIL"));
     EXPECT_EQ(pc.disks.file("A:\\TQ83RD.FIL"), "stray");
 }
@@ -149,6 +153,78 @@ TEST(Installer, AConfigurationThatCannotBeKeptStopsTheInstallation) {
         EXPECT_EQ(pc.times_shown("complete"), 0) << text;
         EXPECT_FALSE(pc.disks.file("C:\\TQ83RD\\TQ83RD.EXE")) << text;
         EXPECT_EQ(pc.disks.file(CONFIG_PATH), before) << text;
+    }
+}
+
+// The installation recorded before, on D:, stays the one to start.
+TEST(Installer, AnInstallationThatIsNotCompletedLeavesTheRecordAsItWas) {
+    const std::pair<const char*, std::function<void(NewPc&)>> stops[] = {
+        {"Esc on the backup notice",
+         [](NewPc& pc) {
+             pc.press({KEY_ENTER, KEY_ESC});
+         }},
+        {"Esc on the form", [](NewPc& pc) { pc.open_form().press(KEY_ESC); }},
+        {"Esc on the disk prompt",
+         [](NewPc& pc) {
+             pc.open_form().press({KEY_F10, KEY_ESC});
+         }},
+        {"a refused program directory",
+         [](NewPc& pc) {
+             pc.disks.add_directory("C:\\TQ83RD");
+             pc.accept_defaults().type("n");
+         }},
+        {"a refused archive directory",
+         [](NewPc& pc) {
+             pc.disks.add_directory("C:\\TQ83RD\\ARC");
+             pc.accept_defaults().type("yn");
+         }},
+        {"too little space",
+         [](NewPc& pc) {
+             pc.disks.space['C'].free_bytes = 399 * 1024;
+             pc.accept_defaults().type(" ");
+         }},
+        {"a file named as the program directory",
+         [](NewPc& pc) {
+             pc.disks.add_file("C:\\TQ83RD", "");
+             pc.accept_defaults().type(" ");
+         }},
+        {"a configuration file that cannot be kept",
+         [](NewPc& pc) {
+             pc.disks.add_directory(CONFIG_PATH);
+             pc.accept_defaults().type("y ");
+         }},
+        {"a diskette that cannot be read",
+         [](NewPc& pc) {
+             pc.disks.fault = [](std::string_view operation, const std::string& path) {
+                 const bool fails = operation == "read" && path == "A:\\TQ83RD.HLP";
+                 return fails ? std::optional(CriticalError{11, 'A'}) : std::nullopt;
+             };
+             pc.accept_defaults().type("i ");
+         }},
+        {"a disk that fills up",
+         [](NewPc& pc) {
+             pc.disks.write_result = [](const std::string& path) {
+                 return path == "C:\\TQ83RD\\TQ83RD.HLP" ? WriteResult::DiskFull
+                                                         : WriteResult::Written;
+             };
+             pc.accept_defaults().type(" ");
+         }},
+        {"a record that cannot be written",
+         [](NewPc& pc) {
+             pc.disks.recording_fails = true;
+             pc.accept_defaults()
+                 .expect(ShowsText(
+                     "Setup failed: cannot record C:\\TQ83RD as the installation to start"))
+                 .type(" ");
+         }},
+    };
+    for (const auto& [stop, prepare] : stops) {
+        NewPc pc;
+        pc.disks.recorded_installation = "D:\\TQ83RD";
+        prepare(pc);
+        EXPECT_EQ(pc.setup(), 1) << stop;
+        EXPECT_EQ(pc.times_shown("complete"), 0) << stop;
+        EXPECT_EQ(pc.disks.recorded_installation, "D:\\TQ83RD") << stop;
     }
 }
 

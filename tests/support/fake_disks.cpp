@@ -135,4 +135,10 @@ std::optional<std::string> FakeDisks::current_directory() const {
     return working_directory;
 }
 
+bool FakeDisks::record_installation(std::string_view directory) {
+    if (recording_fails) return false;
+    recorded_installation = resolve(directory);
+    return true;
+}
+
 }  // namespace tq83rd

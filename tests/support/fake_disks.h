@@ -32,6 +32,9 @@ public:
         fault;
     // What writing to a path comes to; nothing changes unless it is Written.
     std::function<WriteResult(const std::string& path)> write_result;
+    // The directory that SETUP recorded last, in full and in upper case.
+    std::optional<std::string> recorded_installation;
+    bool recording_fails = false;
 
     void set_critical_error_handler(CriticalErrorHandler handler) override;
     std::optional<std::string> read_file(std::string_view path, std::size_t max_size) override;
@@ -41,6 +44,7 @@ public:
     bool make_directory(std::string_view path) override;
     std::optional<DriveSpace> drive_space(std::string_view directory) override;
     [[nodiscard]] std::optional<std::string> current_directory() const override;
+    bool record_installation(std::string_view directory) override;
 
 private:
     struct File {

@@ -26,6 +26,9 @@ public:
     // Nothing for a drive that is not there, or a name that no DOS file can have.
     [[nodiscard]] std::optional<Location> locate(std::string_view path) const;
     [[nodiscard]] const Location& working_directory() const { return working_directory_; }
+    [[nodiscard]] const std::filesystem::path& machine_directory() const {
+        return machine_directory_;
+    }
 
 private:
     [[nodiscard]] std::optional<Location> root_of(char drive) const;

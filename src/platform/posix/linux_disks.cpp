@@ -125,6 +125,16 @@ std::optional<std::string> LinuxDisks::current_directory() const {
     return directory.names.empty() ? path + '\\' : path;
 }
 
+bool LinuxDisks::record_installation(std::string_view directory) {
+    const std::optional<Location> location = drives_.locate(directory);
+    if (!location || !location->drive) return false;
+    std::error_code error;
+    // ./run starts the program there from a working directory of its own.
+    const fs::path host_path = absolute(location->host_path(), error);
+    return !error && !replace_host_file(drives_.machine_directory() / "last-installation",
+                                        host_path.native() + '\n', false, std::nullopt);
+}
+
 std::error_code LinuxDisks::attempt(std::string_view path, int fault_code,
                                     const Operation& operation) {
     const std::optional<Location> location = drives_.locate(path);

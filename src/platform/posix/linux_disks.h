@@ -21,6 +21,9 @@ public:
     [[nodiscard]] bool make_directory(std::string_view path) override;
     [[nodiscard]] std::optional<DriveSpace> drive_space(std::string_view directory) override;
     [[nodiscard]] std::optional<std::string> current_directory() const override;
+    // In the file last-installation of the machine directory: the directory's absolute host path
+    // through its drive entry and a line end, which ./run reads.
+    [[nodiscard]] bool record_installation(std::string_view directory) override;
 
 private:
     using Operation = std::function<std::error_code(const Location&)>;
