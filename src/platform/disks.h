@@ -71,7 +71,8 @@ public:
     // Such as "A:\" or "C:\TQ83RD"; nothing when the working directory lies on no drive.
     [[nodiscard]] virtual std::optional<std::string> current_directory() const = 0;
     // Tells the workstation that SETUP completed an installation in the directory, which is then
-    // the one to start. Kept where no DOS path reaches, so that the program cannot change it.
+    // the one to start. Kept beside the drives, under a name longer than any file the programs
+    // write can have, so that the program cannot change it.
     [[nodiscard]] virtual bool record_installation(std::string_view directory) = 0;
 };
 
